@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/rtl/atomic_file.h"
 #include "platform/rtl/exceptions.h"
 
 namespace {
@@ -105,8 +106,7 @@ void TMemoryStream::LoadFromFile(const std::string& fileName) {
 void TMemoryStream::SaveToStream(TStream& target) { target.WriteBuffer(data_.data(), Size()); }
 
 void TMemoryStream::SaveToFile(const std::string& fileName) {
-  TFileStream file(fileName, fmCreate);
-  SaveToStream(file);
+  WriteFileAtomically(fileName, std::string_view(reinterpret_cast<const char*>(data_.data()), data_.size()));
 }
 
 // TBytesStream
@@ -151,6 +151,12 @@ TFileStream::TFileStream(const std::string& fileName, Word mode) : fileName_(fil
 
 TFileStream::~TFileStream() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+void TFileStream::CloseHandle() {
+  int fd = fd_;
+  fd_ = -1;
+  if (fd >= 0 && ::close(fd) != 0) throw EWriteError("Cannot write " + fileName_ + ". " + SystemReason());
 }
 
 Int64 TFileStream::Read(void* buffer, Int64 count) {

@@ -3,6 +3,7 @@
 // may come up short and ReadBuffer/WriteBuffer that raise instead.
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/types.h"
@@ -121,6 +122,14 @@ class TFileStream : public TStream {
   int Handle() const { return fd_; }
   // Forces written data to the disk; raises EWriteError on failure.
   void Flush();
+
+ protected:
+  struct AdoptHandle {};
+  // Takes ownership of an already open descriptor.
+  TFileStream(std::string fileName, int handle, AdoptHandle) : fileName_(std::move(fileName)), fd_(handle) {}
+  // Closes the descriptor now; raises EWriteError when the close reports a
+  // lost write.
+  void CloseHandle();
 
  private:
   std::string fileName_;

@@ -1,0 +1,3 @@
+#include "platform/rtl/format_settings.h"
+
+TFormatSettings FormatSettings;
