@@ -40,7 +40,14 @@ TEST_F(AtomicFileTest, CreatesANewFileAndLeavesNothingElse) {
   WriteFileAtomically(target.string(), std::string("new\0data", 8));
   EXPECT_EQ(Contents(target), std::string("new\0data", 8));
   EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"report.qr2"}));
-  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(AtomicFileTest, ANewFileGetsTheUsualPermissions) {
+  mode_t old = ::umask(027);
+  WriteFileAtomically(target.string(), "saved");
+  ::umask(old);
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(AtomicFileTest, ReplacingKeepsTheOldPermissions) {

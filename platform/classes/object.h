@@ -1,0 +1,127 @@
+#pragma once
+// TObject and the class information every class of the class library
+// carries: its name, its parent class and its published properties.
+//
+// A class declares itself with one macro at the top of its body, and its
+// published properties (if any) in a static DefineClass function:
+//
+//   class TMyLabel : public TComponent {
+//     FOLIAN_CLASS(TMyLabel, TComponent)
+//    public:
+//     explicit TMyLabel(TComponent* owner);
+//     static void DefineClass(TPropertyBuilder<TMyLabel>& p);
+//     ...
+//   };
+//
+// Objects are made in two phases: Create<T>(args...) runs the constructor,
+// then the virtual AfterConstruction() (where overrides are reached, which
+// a C++ constructor cannot do). Free() runs BeforeDestruction() first, then
+// deletes the object.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "platform/classes/properties.h"
+
+class TClassInfo {
+ public:
+  using DefineFn = void (*)(TPropertyList&);
+  TClassInfo(const char* name, TClass parent, DefineFn define) : name_(name), parent_(parent), define_(define) {}
+  TClassInfo(const TClassInfo&) = delete;
+  TClassInfo& operator=(const TClassInfo&) = delete;
+
+  const std::string& Name() const { return name_; }
+  TClass Parent() const { return parent_; }
+  // True for this class and every class derived from it.
+  bool InheritsFrom(TClass ancestor) const;
+  // The published properties: the ancestors' first, then this class's own.
+  const TPropertyList& Properties() const;
+  const TPropInfo* FindProperty(std::string_view name) const { return Properties().Find(name); }
+
+ private:
+  std::string name_;
+  TClass parent_;
+  DefineFn define_;
+  mutable std::once_flag built_;
+  mutable TPropertyList properties_;
+};
+
+// Declares the class information of `Name`, derived from `Parent`. Leaves
+// the class body in private access.
+#define FOLIAN_CLASS(Name, Parent)                                                        \
+ public:                                                                                  \
+  using inherited = Parent;                                                               \
+  static TClass StaticClass() {                                                           \
+    static const TClassInfo info(#Name, Parent::StaticClass(),                            \
+                                 &Name::template FolianDefineProperties<Name>);           \
+    return &info;                                                                         \
+  }                                                                                       \
+  TClass ClassType() const override { return Name::StaticClass(); }                       \
+  template <typename Self>                                                                \
+  static void FolianDefineProperties(TPropertyList& list) {                               \
+    if constexpr (requires(TPropertyBuilder<Self>& builder) { Self::DefineClass(builder); }) { \
+      TPropertyBuilder<Self> builder(list);                                               \
+      Self::DefineClass(builder);                                                         \
+    }                                                                                     \
+  }                                                                                       \
+                                                                                          \
+ private:
+
+class TObject {
+ public:
+  TObject() = default;
+  virtual ~TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+
+  static TClass StaticClass();
+  virtual TClass ClassType() const { return StaticClass(); }
+  const std::string& ClassName() const { return ClassType()->Name(); }
+  bool InheritsFrom(TClass ancestor) const { return ClassType()->InheritsFrom(ancestor); }
+
+  // Second phase of construction: runs after the most derived constructor.
+  virtual void AfterConstruction() {}
+  // First phase of destruction: runs before any destructor.
+  virtual void BeforeDestruction() {}
+  // BeforeDestruction, then delete. The object must have been made with new.
+  void Free();
+};
+
+// Makes an object in two phases: constructor, then AfterConstruction. A
+// component made with an owner is owned by it; otherwise the caller owns the
+// result (see TObjectPtr).
+template <typename T, typename... Args>
+T* Create(Args&&... args) {
+  T* object = new T(std::forward<Args>(args)...);
+  try {
+    object->AfterConstruction();
+  } catch (...) {
+    object->Free();
+    throw;
+  }
+  return object;
+}
+
+// Frees through Free(), so BeforeDestruction runs.
+struct TFreeDeleter {
+  void operator()(TObject* object) const {
+    if (object != nullptr) object->Free();
+  }
+};
+template <typename T>
+using TObjectPtr = std::unique_ptr<T, TFreeDeleter>;
+
+// Create<T> into a TObjectPtr: for roots and other objects without an owner.
+template <typename T, typename... Args>
+TObjectPtr<T> CreateUnique(Args&&... args) {
+  return TObjectPtr<T>(Create<T>(std::forward<Args>(args)...));
+}
+
+// Frees the object (if any) and sets the pointer to null first.
+template <typename T>
+void FreeAndNil(T*& object) {
+  T* old = object;
+  object = nullptr;
+  if (old != nullptr) old->Free();
+}
