@@ -1,0 +1,147 @@
+#include "platform/graphics/font.h"
+
+#include <array>
+
+#include "platform/graphics/screen_metrics.h"
+#include "platform/rtl/float_math.h"
+#include "platform/rtl/string_utils.h"
+
+namespace {
+
+struct CharsetName {
+  Integer value;
+  const char* name;
+};
+
+constexpr std::array<CharsetName, 17> kCharsets{{
+    {ANSI_CHARSET, "ANSI_CHARSET"},
+    {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
+    {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
+    {SHIFTJIS_CHARSET, "SHIFTJIS_CHARSET"},
+    {HANGEUL_CHARSET, "HANGEUL_CHARSET"},
+    {JOHAB_CHARSET, "JOHAB_CHARSET"},
+    {GB2312_CHARSET, "GB2312_CHARSET"},
+    {CHINESEBIG5_CHARSET, "CHINESEBIG5_CHARSET"},
+    {GREEK_CHARSET, "GREEK_CHARSET"},
+    {TURKISH_CHARSET, "TURKISH_CHARSET"},
+    {HEBREW_CHARSET, "HEBREW_CHARSET"},
+    {ARABIC_CHARSET, "ARABIC_CHARSET"},
+    {BALTIC_CHARSET, "BALTIC_CHARSET"},
+    {RUSSIAN_CHARSET, "RUSSIAN_CHARSET"},
+    {THAI_CHARSET, "THAI_CHARSET"},
+    {EASTEUROPE_CHARSET, "EASTEUROPE_CHARSET"},
+    {OEM_CHARSET, "OEM_CHARSET"},
+}};
+
+constexpr Integer kDefaultSize = 8;
+
+}  // namespace
+
+bool CharsetToIdent(Integer charset, std::string& ident) {
+  for (const CharsetName& entry : kCharsets)
+    if (entry.value == charset) {
+      ident = entry.name;
+      return true;
+    }
+  return false;
+}
+
+bool IdentToCharset(std::string_view ident, Integer& charset) {
+  for (const CharsetName& entry : kCharsets)
+    if (SameText(ident, entry.name)) {
+      charset = entry.value;
+      return true;
+    }
+  return false;
+}
+
+std::vector<std::string> GetCharsetValues() {
+  std::vector<std::string> names;
+  for (const CharsetName& entry : kCharsets) names.emplace_back(entry.name);
+  return names;
+}
+
+void RegisterCharsetIdents() {
+  std::vector<TIdentMapEntry> entries;
+  for (const CharsetName& entry : kCharsets) entries.push_back({entry.value, entry.name});
+  RegisterIntegerIdents("TFontCharset", std::move(entries));
+}
+
+TFont::TFont() : pixelsPerInch_(ScreenPixelsPerInch()) { height_ = -MulDiv(kDefaultSize, pixelsPerInch_, 72); }
+
+void TFont::DefineClass(TPropertyBuilder<TFont>& p) {
+  p.Property("Charset", &TFont::Charset, &TFont::SetCharset).Idents("TFontCharset");
+  p.Property("Color", &TFont::Color, &TFont::SetColor).Idents("TColor");
+  p.Property("Height", &TFont::Height, &TFont::SetHeight);
+  p.Property("Name", &TFont::Name, &TFont::SetName);
+  p.Property("Pitch", &TFont::Pitch, &TFont::SetPitch).Default(fpDefault);
+  p.Property("Size", &TFont::Size, &TFont::SetSize).NotStored();
+  p.Property("Style", &TFont::Style, &TFont::SetStyle);
+}
+
+void TFont::Assign(TPersistent* source) {
+  auto* font = dynamic_cast<TFont*>(source);
+  if (!font) {
+    TGraphicsObject::Assign(source);
+    return;
+  }
+  name_ = font->name_;
+  height_ = font->pixelsPerInch_ == pixelsPerInch_ ? font->height_ : -MulDiv(font->Size(), pixelsPerInch_, 72);
+  style_ = font->style_;
+  color_ = font->color_;
+  charset_ = font->charset_;
+  pitch_ = font->pitch_;
+  Changed();
+}
+
+void TFont::SetName(const std::string& value) {
+  if (value.empty() || name_ == value) return;
+  name_ = value;
+  Changed();
+}
+
+Integer TFont::Size() const { return -MulDiv(height_, 72, pixelsPerInch_); }
+void TFont::SetSize(Integer value) { SetHeight(-MulDiv(value, pixelsPerInch_, 72)); }
+
+void TFont::SetHeight(Integer value) {
+  if (height_ == value) return;
+  height_ = value;
+  Changed();
+}
+
+void TFont::SetStyle(TFontStyles value) {
+  if (style_ == value) return;
+  style_ = value;
+  Changed();
+}
+void TFont::SetColor(TColor value) {
+  if (color_ == value) return;
+  color_ = value;
+  Changed();
+}
+void TFont::SetCharset(TFontCharset value) {
+  if (charset_ == value) return;
+  charset_ = value;
+  Changed();
+}
+void TFont::SetPitch(TFontPitch value) {
+  if (pitch_ == value) return;
+  pitch_ = value;
+  Changed();
+}
+void TFont::SetPixelsPerInch(Integer value) {
+  if (value > 0) pixelsPerInch_ = value;
+}
+
+TLogFont TFont::Handle() const {
+  TLogFont font;
+  font.height = height_;
+  font.weight = style_.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
+  font.italic = style_.Contains(fsItalic);
+  font.underline = style_.Contains(fsUnderline);
+  font.strikeOut = style_.Contains(fsStrikeOut);
+  font.charSet = charset_;
+  font.pitchAndFamily = pitch_ == fpFixed ? FIXED_PITCH : pitch_ == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
+  font.faceName = name_;
+  return font;
+}

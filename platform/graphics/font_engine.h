@@ -1,0 +1,74 @@
+#pragma once
+// Platform-internal: logical fonts resolved to installed font files at a
+// pixel size, with GDI-style integer metrics and per-character advances
+// (no kerning, no ligatures), cached by size.
+#include <QRawFont>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/font_substitution.h"
+#include "platform/graphics/log_objects.h"
+
+namespace folian::graphics {
+
+enum class GlyphSource : std::uint8_t { Primary, Fallback, Marker };
+
+struct GlyphInfo {
+  quint32 index = 0;
+  int advance = 0;  // device pixels
+  GlyphSource source = GlyphSource::Primary;
+  TSymbolMarker marker = TSymbolMarker::None;
+};
+
+class ResolvedFont {
+ public:
+  ResolvedFont(const TLogFont& font, double emPixels);
+
+  const QRawFont& Primary() const { return primary_; }
+  const QRawFont& Fallback() const { return fallback_; }
+  int Ascent() const { return ascent_; }
+  int Descent() const { return descent_; }
+  int Height() const { return ascent_ + descent_; }
+  int InternalLeading() const { return internalLeading_; }
+  int AverageCharWidth() const { return averageCharWidth_; }
+  int MaxCharWidth() const { return maxCharWidth_; }
+  double EmPixels() const { return emPixels_; }
+  double UnderlinePosition() const { return underlinePosition_; }  // below the baseline
+  double LineThickness() const { return lineThickness_; }
+  const TLogFont& LogFont() const { return font_; }
+
+  // The glyph for one character (a code point).
+  const GlyphInfo& Glyph(char32_t ch) const;
+
+ private:
+  TLogFont font_;
+  double emPixels_;
+  QRawFont primary_;
+  QRawFont fallback_;
+  int ascent_ = 0, descent_ = 0, internalLeading_ = 0, averageCharWidth_ = 0, maxCharWidth_ = 0;
+  double underlinePosition_ = 1, lineThickness_ = 1;
+  mutable std::unordered_map<char32_t, GlyphInfo> glyphs_;
+};
+
+// The font at `emPixels` device pixels of character height (cached).
+std::shared_ptr<const ResolvedFont> ResolveFont(const TLogFont& font, double emPixels);
+
+// The character height in pixels that gives a cell of `cellPixels`
+// (ascent + descent) in this font.
+double EmPixelsForCellHeight(const TLogFont& font, double cellPixels);
+
+// One character of a text run: the UTF-16 index it starts at and its glyph.
+struct RunGlyph {
+  std::size_t unit = 0;
+  const GlyphInfo* glyph = nullptr;
+};
+std::vector<RunGlyph> ShapeText(const ResolvedFont& font, std::u16string_view text);
+
+// The installed family used for `faceName` after substitution.
+QString InstalledFamily(std::string_view faceName);
+
+}  // namespace folian::graphics

@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""Draws the program's button and palette glyphs as small 24-bit bmp files.
+
+Every glyph is made of a few strokes on a plain background, so the set can
+be regenerated and extended: add a name and its drawing to GLYPHS, then run
+    python3 resources/glyphs/make_glyphs.py
+The background is the bottom-left pixel, which the buttons treat as
+transparent; speed-bar glyphs ("B..." names) use red, which the speed-bar
+editor replaces by its brush colour.
+"""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+BLACK, WHITE, GREY, DARK = (0, 0, 0), (255, 255, 255), (192, 192, 192), (128, 128, 128)
+NAVY, BLUE, RED, GREEN, YELLOW, TEAL = (0, 0, 128), (0, 0, 255), (255, 0, 0), (0, 128, 0), (255, 255, 0), (0, 128, 128)
+SILVER_BG, RED_BG = (192, 192, 192), (255, 0, 0)
+
+# A 3 x 5 pixel font: each character is five rows of three bits.
+FONT = {
+    'A': "010101111101101", 'B': "110101110101110", 'C': "011100100100011", 'D': "110101101101110",
+    'E': "111100110100111", 'F': "111100110100100", 'G': "011100101101011", 'H': "101101111101101",
+    'I': "111010010010111", 'J': "001001001101010", 'K': "101101110101101", 'L': "100100100100111",
+    'M': "101111111101101", 'N': "110101101101101", 'O': "010101101101010", 'P': "110101110100100",
+    'Q': "010101101111011", 'R': "110101110101101", 'S': "011100010001110", 'T': "111010010010010",
+    'U': "101101101101111", 'V': "101101101101010", 'W': "101101111111101", 'X': "101101010101101",
+    'Y': "101101010010010", 'Z': "111001010100111", '1': "010110010010111", '2': "110001010100111",
+    '0': "010101101101010", '%': "101001010100101", '+': "000010111010000", '-': "000000111000000",
+    '?': "110001010000010", '=': "000111000111000",
+}
+
+
+class Glyph:
+    def __init__(self, size, background):
+        self.size = size
+        self.pixels = [[background] * size for _ in range(size)]
+
+    def dot(self, x, y, color):
+        if 0 <= x < self.size and 0 <= y < self.size:
+            self.pixels[y][x] = color
+
+    def fill(self, l, t, r, b, color):
+        for y in range(t, b):
+            for x in range(l, r):
+                self.dot(x, y, color)
+
+    def frame(self, l, t, r, b, color):
+        for x in range(l, r):
+            self.dot(x, t, color)
+            self.dot(x, b - 1, color)
+        for y in range(t, b):
+            self.dot(l, y, color)
+            self.dot(r - 1, y, color)
+
+    def line(self, x0, y0, x1, y1, color):
+        dx, dy = abs(x1 - x0), -abs(y1 - y0)
+        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
+        err = dx + dy
+        while True:
+            self.dot(x0, y0, color)
+            if x0 == x1 and y0 == y1:
+                return
+            e2 = 2 * err
+            if e2 >= dy:
+                err += dy
+                x0 += sx
+            if e2 <= dx:
+                err += dx
+                y0 += sy
+
+    def text(self, x, y, s, color, scale=1):
+        for ch in s:
+            rows = FONT[ch]
+            for i, bit in enumerate(rows):
+                if bit == '1':
+                    self.fill(x + (i % 3) * scale, y + (i // 3) * scale,
+                              x + (i % 3 + 1) * scale, y + (i // 3 + 1) * scale, color)
+            x += 4 * scale
+
+    def triangle(self, points, color):
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+        for y in range(min(ys), max(ys) + 1):
+            for x in range(min(xs), max(xs) + 1):
+                if inside(points, x + 0.5, y + 0.5):
+                    self.dot(x, y, color)
+
+    def save(self, name):
+        size = self.size
+        stride = (size * 3 + 3) // 4 * 4
+        rows = b''
+        for y in reversed(range(size)):
+            row = b''.join(bytes((c[2], c[1], c[0])) for c in self.pixels[y])
+            rows += row + b'\0' * (stride - len(row))
+        header = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 24, 0, len(rows), 3780, 3780, 0, 0)
+        data = b'BM' + struct.pack('<IHHI', 14 + len(header) + len(rows), 0, 0, 54) + header + rows
+        with open(os.path.join(HERE, name + '.bmp'), 'wb') as f:
+            f.write(data)
+
+
+def inside(points, x, y):
+    result = False
+    for i in range(len(points)):
+        (x0, y0), (x1, y1) = points[i], points[i - 1]
+        if (y0 > y) != (y1 > y) and x < (x1 - x0) * (y - y0) / (y1 - y0) + x0:
+            result = not result
+    return result
+
+
+def label(text, color=BLACK, background=SILVER_BG, size=16):
+    """A short text centred in the glyph."""
+    def draw(g):
+        scale = 2 if len(text) == 1 and size >= 16 else 1
+        width = len(text) * 4 * scale - scale
+        g.text((size - width) // 2, (size - 5 * scale) // 2, text, color, scale)
+    return draw
+
+
+def lines(align):
+    def draw(g):
+        for i, length in enumerate((12, 8, 12, 6)):
+            y = 3 + 3 * i
+            x = 2 if align == 'L' else 14 - length if align == 'R' else (16 - length) // 2
+            g.fill(x, y, x + length, y + 1, BLACK)
+    return draw
+
+
+def arrow(direction, bar=False, double=False):
+    def draw(g):
+        points = {'left': [(10, 3), (10, 13), (5, 8)], 'right': [(6, 3), (6, 13), (11, 8)],
+                  'up': [(3, 10), (13, 10), (8, 5)], 'down': [(3, 6), (13, 6), (8, 11)]}[direction]
+        g.triangle(points, NAVY)
+        if bar:
+            x = 3 if direction == 'left' else 12
+            g.fill(x, 3, x + 1, 13, NAVY)
+    return draw
+
+
+def page(mark=None):
+    def draw(g):
+        g.fill(3, 1, 13, 15, WHITE)
+        g.frame(3, 1, 13, 15, BLACK)
+        for y in range(4, 13, 2):
+            g.fill(5, y, 11, y + 1, DARK)
+        if mark:
+            mark(g)
+    return draw
+
+
+def magnifier(text):
+    def draw(g):
+        g.frame(2, 2, 10, 10, BLACK)
+        g.fill(3, 3, 9, 9, WHITE)
+        g.line(9, 9, 13, 13, BLACK)
+        g.line(10, 9, 14, 13, BLACK)
+        g.text(4, 4, text[:1], NAVY)
+    return draw
+
+
+def printer(g):
+    g.fill(4, 2, 12, 7, WHITE)
+    g.frame(4, 2, 12, 7, BLACK)
+    g.fill(2, 7, 14, 12, GREY)
+    g.frame(2, 7, 14, 12, BLACK)
+    g.fill(4, 10, 12, 14, WHITE)
+    g.frame(4, 10, 12, 14, BLACK)
+
+
+def folder(g):
+    g.fill(1, 5, 14, 13, YELLOW)
+    g.frame(1, 5, 14, 13, BLACK)
+    g.fill(1, 3, 6, 5, YELLOW)
+    g.frame(1, 3, 6, 6, BLACK)
+
+
+def disk(g):
+    g.fill(2, 2, 14, 14, NAVY)
+    g.fill(4, 2, 12, 7, WHITE)
+    g.fill(5, 10, 11, 14, GREY)
+
+
+def colour_bar(color):
+    def draw(g):
+        label('A', BLACK)(g)
+        g.fill(2, 13, 14, 16, color)
+    return draw
+
+
+def frame_sides(g):
+    g.frame(2, 2, 14, 14, BLACK)
+    g.frame(3, 3, 13, 13, BLACK)
+
+
+def grid(vertical):
+    def draw(g):
+        g.frame(2, 2, 14, 14, BLACK)
+        for i in (6, 10):
+            if vertical:
+                g.fill(i, 2, i + 1, 14, BLUE)
+            else:
+                g.fill(2, i, 14, i + 1, BLUE)
+    return draw
+
+
+def palette(text):
+    """A 24-pixel palette glyph: a little sheet with the class's initials."""
+    def draw(g):
+        g.fill(2, 2, 22, 22, WHITE)
+        g.frame(2, 2, 22, 22, DARK)
+        width = len(text) * 4 - 1
+        g.text((24 - width) // 2, 9, text, NAVY)
+    return draw
+
+
+def align_glyph(n):
+    """Alignment buttons: a box and a guide line, one place per button."""
+    def draw(g):
+        g.frame(4, 4, 20, 20, DARK)
+        g.fill(8, 8, 16, 16, NAVY)
+        x = 2 + (n - 1) * 20 // 11
+        g.fill(x, 1, x + 1, 23, RED)
+    return draw
+
+
+GLYPHS = {
+    # preview window
+    'QRZOOMTOFITBITMAP': magnifier('F'), 'QRZOOMTO100BITMAP': magnifier('1'), 'QRZOOMTOWIDTHBITMAP': magnifier('W'),
+    'QRFIRSTPAGEBITMAP': arrow('left', bar=True), 'QRPREVPAGEBITMAP': arrow('left'),
+    'QRNEXTPAGEBITMAP': arrow('right'), 'QRLASTPAGEBITMAP': arrow('right', bar=True),
+    'QRPRINTSETUPBITMAP': page(label('?', NAVY)), 'QRPRINTBITMAP': printer, 'QRSAVEBITMAP': disk,
+    'QROPENBITMAP': folder,
+    # editor panels
+    'FOL_FONTB': label('B'), 'FOL_FONTI': label('I', NAVY), 'FOL_FONTU': label('U'),
+    'FOL_ALIGNL': lines('L'), 'FOL_ALIGNC': lines('C'), 'FOL_ALIGNR': lines('R'),
+    'FOL_TRANSPARENT': label('T', TEAL), 'FOL_AUTOSIZE': label('AS'), 'FOL_AUTOSTRETCH': arrow('down'),
+    'FOL_PARENTFONT': label('PF'), 'FOL_ALIGNTOBAND': label('AB'), 'FOL_FONTCOLOR': colour_bar(RED),
+    'FOL_COLOR': colour_bar(YELLOW), 'FOL_NEWCOLUMN': label('NC'), 'FOL_NEWPAGE': page(),
+    'FOL_ALIGNTOBOTTOM': arrow('down', bar=False), 'FOL_FRAME': frame_sides, 'FOL_CHILD': label('CH'),
+    'FOL_HEADER': label('H'), 'FOL_FOOTER': label('F'), 'FOL_EDITOR': label('='),
+    'FOL_VERTLINES': grid(True), 'FOL_HORZLINES': grid(False), 'FOL_REPORTSETUP': page(label('R', NAVY)),
+    'FOL_PICTURE': label('P', GREEN), 'FOL_WORDWRAP': label('WW'), 'FOL_RESET': label('0'),
+    # data manager and memo editor
+    'FOLADD': label('+', GREEN), 'FOLDELETE': label('-', RED), 'FOLSHOWDATA': grid(False),
+    'BOPEN': folder, 'BBOK': label('OK', GREEN), 'BBABORT': label('X', BLACK),
+    # component palette
+    'BARROW': arrow('up'), 'BLEFT': arrow('left'), 'BRIGHT': arrow('right'),
+    'TFOLIAN': palette('F'), 'TQRLABEL': palette('A'), 'TQRMEMO': palette('M'), 'TQRDBTEXT': palette('DB'),
+    'TQREXPR': palette('='), 'TQRSYSDATA': palette('SYS'), 'TQRSHAPE': palette('SH'), 'TQRIMAGE': palette('IMG'),
+    'TQRDBIMAGE': palette('DBI'), 'TQRRICHTEXT': palette('RT'), 'TQRDBRICHTEXT': palette('DBR'),
+    'TQRBAND': palette('BND'), 'TQRCHILDBAND': palette('CB'), 'TQRGROUP': palette('GRP'),
+    'TQRSUBDETAIL': palette('SUB'), 'TTABLE': palette('TBL'), 'TQUERY': palette('SQL'),
+}
+GLYPHS.update({'ALLIGN%d' % n: align_glyph(n) for n in range(1, 13)})
+
+PALETTE_SIZE = 24
+
+
+def main():
+    for name, draw in sorted(GLYPHS.items()):
+        size = PALETTE_SIZE if name.startswith('T') or name.startswith('ALLIGN') else 16
+        background = RED_BG if name.startswith('B') and name not in ('BARROW', 'BLEFT', 'BRIGHT') else SILVER_BG
+        g = Glyph(size, background)
+        draw(g)
+        g.save(name)
+
+
+if __name__ == '__main__':
+    main()
