@@ -28,3 +28,13 @@ std::vector<std::u16string> SplitLines(std::u16string_view text) {
     if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
 }
+
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}

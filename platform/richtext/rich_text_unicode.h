@@ -15,3 +15,6 @@ std::u16string StorableText(std::u16string_view units);
 // Splits text at its line ends (CR LF, LF, CR, U+2029); "a\n" gives "a"
 // and "".
 std::vector<std::u16string> SplitLines(std::u16string_view text);
+
+// Paragraph breaks ("\n", as the document's plain text has them) as CR LF.
+std::string WithCrLf(std::string_view text);

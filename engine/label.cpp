@@ -1,0 +1,222 @@
+#include "engine/label.h"
+
+#include <algorithm>
+
+#include "engine/design_painting.h"
+#include "engine/line_formatter.h"
+#include "engine/printable_canvas.h"
+#include "engine/report.h"
+#include "platform/classes/reader.h"
+#include "platform/classes/writer.h"
+#include "platform/graphics/gdi.h"
+#include "platform/graphics/screen_metrics.h"
+#include "platform/rtl/float_math.h"
+#include "platform/rtl/string_list.h"
+
+namespace {
+
+// Sets a flag for the life of the scope.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+TQRCustomLabel::TQRCustomLabel(TComponent* owner)
+    : TQRPrintable(owner),
+      formattedLines_(std::make_unique<TStringList>()),
+      lines_(std::make_unique<TStringList>()) {
+  SetTransparent(false);
+  lines_->OnChange = [this](TStrings*) {
+    linesFormatted_ = false;
+    Invalidate();
+  };
+}
+
+TQRCustomLabel::~TQRCustomLabel() { lines_->OnChange = nullptr; }
+
+void TQRCustomLabel::DefineClass(TPropertyBuilder<TQRCustomLabel>& p) {
+  p.Property("Alignment", &TQRPrintable::Alignment, &TQRPrintable::SetAlignment);
+  p.Property("AlignToBand", &TQRPrintable::AlignToBand, &TQRPrintable::SetAlignToBand);
+  p.Property("AutoSize", &TQRCustomLabel::autoSize_);
+  p.Property("Transparent", &TQRPrintable::Transparent, &TQRPrintable::SetTransparent);
+  // Old streams hid a printable with "Visible"; it now means "does not print".
+  p.Property("Visible", &TControl::Enabled, [](TQRCustomLabel& label, bool value) {
+     label.SetEnabled(value);
+   }).NotStored();
+}
+
+void TQRCustomLabel::DefineProperties(TFiler& filer) {
+  filer.DefineProperty(
+      "FontSize", [this](TReader& reader) { ReadFontSize(reader); },
+      [this](TWriter& writer) { WriteFontSize(writer); }, true);
+  TQRPrintable::DefineProperties(filer);
+}
+
+void TQRCustomLabel::ReadFontSize(TReader& reader) { storedFontSize_ = reader.ReadInteger(); }
+void TQRCustomLabel::WriteFontSize(TWriter& writer) { writer.WriteInteger(Font()->Size()); }
+
+void TQRCustomLabel::Loaded() {
+  TQRPrintable::Loaded();
+  if (storedFontSize_ > 0) Font()->SetSize(storedFontSize_);
+}
+
+void TQRCustomLabel::SetName(const std::string& name) {
+  if (Caption().empty() || Caption() == Name()) SetCaption(name);
+  TQRPrintable::SetName(name);
+}
+
+void TQRCustomLabel::SetParent(TWinControl* parent) {
+  TQRPrintable::SetParent(parent);
+  FormatLines();
+}
+
+void TQRCustomLabel::SetText(const std::string& value) {
+  TQRPrintable::SetText(value);
+  linesFormatted_ = false;
+  FormatLines();
+  Invalidate();
+}
+
+void TQRCustomLabel::SetAutoStretch(bool value) {
+  autoStretch_ = value;
+  Invalidate();
+}
+
+void TQRCustomLabel::SetWordWrap(bool value) {
+  wordWrap_ = value;
+  Invalidate();
+}
+
+TStrings* TQRCustomLabel::FormattedLines() const { return formattedLines_.get(); }
+TStrings* TQRCustomLabel::Lines() const { return lines_.get(); }
+
+void TQRCustomLabel::FontChanged() {
+  TQRPrintable::FontChanged();
+  linesFormatted_ = false;
+  FormatLines();
+}
+
+void TQRCustomLabel::Prepare() {
+  TQRPrintable::Prepare();
+  SetCaption(std::string(Caption()));
+}
+
+// ---------------------------------------------------------------------------
+// Formatting
+
+Integer TQRCustomLabel::MeasureText(std::string_view text) {
+  if (TQRReport* report = ParentReport()) return MulDiv(report->TextWidth(Font(), std::string(text)), Zoom(), 100);
+  Canvas()->SetFont(Font());
+  return Canvas()->TextWidth(text);
+}
+
+Integer TQRCustomLabel::SizingLineHeight() {
+  TQRReport* report = ParentReport();
+  return report == nullptr ? 0 : report->TextHeight(Font(), "W") * Zoom() / 100 + 1;
+}
+
+void TQRCustomLabel::FormatText(const std::string& text, bool autoSize) {
+  const TLineFormatRules rules{autoSize, wordWrap_, Width()};
+  std::vector<std::string> lines;
+  FormatParagraph(text, rules, [this](std::string_view piece) { return MeasureText(piece); }, lines);
+  for (const std::string& line : lines) formattedLines_->Add(line);
+}
+
+void TQRCustomLabel::FormatLines() {
+  if (Parent() == nullptr) {
+    linesFormatted_ = true;
+    return;
+  }
+  formattedLines_->Clear();
+  const bool onReport = ParentReport() != nullptr;
+  if (!Caption().empty()) {
+    FormatText(Caption(), autoSize_);
+    if (!sizingBounds_ && onReport) {
+      TFlagScope sizing(sizingBounds_);
+      const Integer lineHeight = SizingLineHeight();
+      if (Height() < lineHeight) SetHeight(lineHeight);
+    }
+  } else if (autoSize_) {
+    formattedLines_->Assign(*lines_);
+  } else {
+    for (int i = 0; i < lines_->Count(); ++i) FormatText(lines_->Get(i), false);
+  }
+  if (autoSize_ && !sizingBounds_ && onReport) FitWidthToLines();
+  linesFormatted_ = true;
+}
+
+void TQRCustomLabel::FitWidthToLines() {
+  Integer newWidth = 0;
+  for (int i = 0; i < formattedLines_->Count(); ++i)
+    newWidth = std::max(newWidth, MeasureText(formattedLines_->Get(i)));
+  if (Frame()->DrawLeft()) newWidth += Frame()->Width();
+  if (Frame()->DrawRight()) newWidth += Frame()->Width();
+  TFlagScope sizing(sizingBounds_);
+  if (Alignment() == taRightJustify)
+    SetLeft(Left() + Width() - newWidth);
+  else if (Alignment() == taCenter)
+    SetLeft(Left() + (Width() - newWidth) / 2);
+  SetWidth(newWidth);
+  const Integer lineHeight = SizingLineHeight();
+  if (formattedLines_->Count() == 0 && ComponentState().Contains(csDesigning)) SetHeight(lineHeight);
+  if (Height() < lineHeight) SetHeight(lineHeight);
+}
+
+// ---------------------------------------------------------------------------
+// Design view
+
+void TQRCustomLabel::Paint() {
+  TCanvas& canvas = *Canvas();
+  canvas.SetFont(Font());
+  const Integer zoomedSize = RoundToInteger(Font()->Size() * Zoom() * 0.01L);
+  if (canvas.Font()->Size() != zoomedSize) canvas.Font()->SetSize(zoomedSize);
+  PaintPrintableDesign(*this, canvas);
+  PaintLines(canvas, TRect{0, 0, Width(), Height()}, RoundToInteger(canvas.TextHeight("W")));
+  PaintPrintableCorners(canvas, Width(), Height());
+}
+
+void TQRCustomLabel::PaintLines(TCanvas& canvas, const TRect& rect, Integer lineHeight) {
+  if (!linesFormatted_) FormatLines();
+  if (!Transparent()) FillSolid(canvas, Color(), rect);
+  Integer x = rect.Left;
+  Integer y = rect.Top;
+  if (Frame()->AnyFrame()) {
+    const Integer inset =
+        RoundToInteger(Zoom() * static_cast<Extended>(Frame()->Width()) / 72 * ScreenPixelsPerInch() * 0.01L);
+    if (Frame()->DrawTop() && Frame()->Width() > 0) y += inset;
+    if (Frame()->DrawLeft()) x += inset;
+  }
+  HDC dc = TextHandle(canvas);
+  SetBkMode(dc, TRANSPARENT);
+  switch (Alignment()) {
+    case taLeftJustify:
+      SetTextAlign(dc, TA_LEFT);
+      break;
+    case taRightJustify:
+      SetTextAlign(dc, TA_RIGHT);
+      x += rect.Right - rect.Left;
+      break;
+    case taCenter:
+      SetTextAlign(dc, TA_CENTER);
+      x += (rect.Right - rect.Left) / 2;
+      break;
+  }
+  for (int i = 0; i < formattedLines_->Count(); ++i) {
+    const std::string line = formattedLines_->Get(i);
+    if (!line.empty()) ExtTextOut(dc, x, y + i * lineHeight, 0, nullptr, line, nullptr);
+  }
+}
+
+void TQRLabel::DefineClass(TPropertyBuilder<TQRLabel>& p) {
+  PublishTextFlow(p);
+  p.Property("Caption", &TControl::Caption, &TControl::SetCaption);
+  PublishOnPrint(p);
+}

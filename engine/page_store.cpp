@@ -1,0 +1,87 @@
+#include "engine/page_store.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "platform/rtl/temp_file.h"
+
+namespace {
+
+// The spill file: opened by its creator (so no other process can slip in
+// between making the name and opening it) and deleted when closed.
+class TQRSpillFile : public TFileStream {
+ public:
+  TQRSpillFile(std::string fileName, int handle) : TFileStream(std::move(fileName), handle, AdoptHandle{}) {}
+  ~TQRSpillFile() override { ::unlink(FileName().c_str()); }
+};
+
+constexpr Int64 kCopyPiece = 10240;
+
+}  // namespace
+
+TQRStream::TQRStream(Int64 memoryLimit) : memory_(std::make_unique<TMemoryStream>()), memoryLimit_(memoryLimit) {}
+
+TQRStream::TQRStream(FromFile, const std::string& fileName)
+    : file_(std::make_unique<TFileStream>(fileName, fmOpenRead | fmShareDenyWrite)) {}
+
+std::unique_ptr<TQRStream> TQRStream::CreateFromFile(const std::string& fileName) {
+  return std::unique_ptr<TQRStream>(new TQRStream(FromFile{}, fileName));
+}
+
+TQRStream::~TQRStream() {
+  TCriticalSectionLock guard(lock_);
+  memory_.reset();
+  file_.reset();
+}
+
+TStream& TQRStream::Bytes() {
+  if (memory_) return *memory_;
+  return *file_;
+}
+
+Int64 TQRStream::Read(void* buffer, Int64 count) {
+  TCriticalSectionLock guard(lock_);
+  return Bytes().Read(buffer, count);
+}
+
+Int64 TQRStream::Write(const void* buffer, Int64 count) {
+  TCriticalSectionLock guard(lock_);
+  const Int64 written = Bytes().Write(buffer, count);
+  if (memory_ && memory_->Size() > memoryLimit_) SpillToFile();
+  return written;
+}
+
+Int64 TQRStream::Seek(Int64 offset, TSeekOrigin origin) {
+  TCriticalSectionLock guard(lock_);
+  return Bytes().Seek(offset, origin);
+}
+
+Int64 TQRStream::Size() {
+  TCriticalSectionLock guard(lock_);
+  return Bytes().Size();
+}
+
+void TQRStream::SetSize(Int64 size) {
+  TCriticalSectionLock guard(lock_);
+  Bytes().SetSize(size);
+}
+
+void TQRStream::SpillToFile() {
+  std::string fileName;
+  const int handle = CreateUniqueFile("", "QRP", "", fileName);
+  auto file = std::make_unique<TQRSpillFile>(fileName, handle);
+  file->WriteBuffer(memory_->Memory(), memory_->Size());
+  file->SetPosition(memory_->Position());
+  file_ = std::move(file);
+  tempFileName_ = fileName;
+  memory_.reset();
+}
+
+void TQRStream::SaveToStream(TStream& dest) {
+  TCriticalSectionLock guard(lock_);
+  TStream& source = Bytes();
+  source.SetPosition(0);
+  std::vector<Byte> piece(kCopyPiece);
+  for (Int64 got; (got = source.Read(piece.data(), kCopyPiece)) > 0;) dest.WriteBuffer(piece.data(), got);
+}

@@ -1,0 +1,10 @@
+#include "engine/preview_hooks.h"
+
+#include "engine/report_printer_hooks.h"
+#include "platform/controls/application.h"
+
+void InstallPreviewHooks() {
+  SetProcessMessagesHook([] {
+    if (Application != nullptr) Application->ProcessMessages();
+  });
+}

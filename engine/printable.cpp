@@ -1,0 +1,183 @@
+#include "engine/printable.h"
+
+#include "engine/band.h"
+#include "engine/report.h"
+#include "engine/report_printer.h"
+
+namespace {
+
+constexpr Integer kNewPrintableSize = 10;
+
+// Sets a flag for the life of the scope.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void ForEachChildPrintable(TWinControl* parent, const std::function<void(TQRPrintable*)>& action) {
+  for (Integer i = 0; i < parent->ControlCount(); ++i)
+    if (auto* printable = dynamic_cast<TQRPrintable*>(parent->Controls(i))) action(printable);
+}
+
+TQRPrintable::TQRPrintable(TComponent* owner)
+    : TCustomControl(owner),
+      frame_(std::make_unique<TQRFrame>()),
+      size_(std::make_unique<TQRPrintableSize>(this)) {
+  frame_->SetParent(this);
+  TControlStyle style = ControlStyle();
+  style.Include(csOpaque);
+  SetControlStyle(style);
+  SetColor(clWhite);
+}
+
+TQRPrintable::~TQRPrintable() = default;
+
+void TQRPrintable::DefineClass(TPropertyBuilder<TQRPrintable>& p) {
+  p.Property("Frame", &TQRPrintable::Frame);
+  p.Property("Size", &TQRPrintable::Size);
+}
+
+void TQRPrintable::AfterConstruction() {
+  TCustomControl::AfterConstruction();
+  SetBounds(Left(), Top(), kNewPrintableSize, kNewPrintableSize);
+}
+
+void TQRPrintable::Loaded() {
+  TCustomControl::Loaded();
+  size_->SetParentSizes();
+  // Only the bounds the size values left at 0 are taken from the stream, so
+  // the size object keeps what it read.
+  auto taken = [](Integer current, Integer loaded) { return current == 0 ? loaded : current; };
+  const Integer left = taken(Left(), loadedBounds_.Left), top = taken(Top(), loadedBounds_.Top);
+  const Integer width = taken(Width(), loadedBounds_.Width), height = taken(Height(), loadedBounds_.Height);
+  if (left != Left() || top != Top() || width != Width() || height != Height()) SetBounds(left, top, width, height);
+}
+
+void TQRPrintable::Notification(TComponent* component, TOperation operation) {
+  TCustomControl::Notification(component, operation);
+  if (operation == opRemove && component == parentReport_) SetParentReport(nullptr);
+}
+
+void TQRPrintable::SetParentReport(TQRReport* report) {
+  parentReport_ = report;
+  size_->SetParentReport(report);
+  if (report != nullptr) report->FreeNotification(this);
+}
+
+void TQRPrintable::SetParent(TWinControl* parent) {
+  TCustomControl::SetParent(parent);
+  TQRReport* report = dynamic_cast<TQRReport*>(parent);
+  auto* band = dynamic_cast<TQRCustomBand*>(parent);
+  if (report == nullptr && band == nullptr) return;
+  size_->SetUnits(report != nullptr ? report->Units() : band->GetUnits());
+  if (band != nullptr) report = band->ParentReport();
+  if (report != nullptr) {
+    SetParentReport(report);
+    SetZoom(report->Zoom());
+  }
+  SetTop(Top());
+  SetLeft(Left());
+}
+
+void TQRPrintable::SetBounds(Integer left, Integer top, Integer width, Integer height) {
+  if (size_->Updating()) {
+    TCustomControl::SetBounds(left, top, width, height);
+    return;
+  }
+  if (ComponentState().Contains(csLoading)) {
+    if (left != 0) loadedBounds_.Left = left;
+    if (top != 0) loadedBounds_.Top = top;
+    if (width != 0) loadedBounds_.Width = width;
+    if (height != 0) loadedBounds_.Height = height;
+    return;
+  }
+  {
+    // Compared in whole pixels, so that a value the screen cannot show
+    // exactly is kept until the control really moves or resizes.
+    TPixelsScope pixels(*size_);
+    if (height != RoundToInteger(size_->Height())) size_->SetHeight(height);
+    if (width != RoundToInteger(size_->Width())) size_->SetWidth(width);
+    if (top != RoundToInteger(size_->Top())) size_->SetTop(top);
+    if (left != RoundToInteger(size_->Left())) size_->SetLeft(left);
+  }
+  if (alignToBand_ && !aligning_) AlignToBandNow();
+}
+
+void TQRPrintable::SetZoom(Integer value) {
+  size_->SetZoom(value);
+  size_->SetParentSizes();
+}
+
+void TQRPrintable::Prepare() {
+  isPrinting_ = true;
+  qrPrinter_ = parentReport_ != nullptr ? parentReport_->QRPrinter() : nullptr;
+}
+
+void TQRPrintable::Unprepare() {
+  isPrinting_ = false;
+  // The run's printer goes with the run.
+  qrPrinter_ = nullptr;
+}
+
+void TQRPrintable::Print(Integer ofsX, Integer ofsY) {
+  if (parentReport_ == nullptr || qrPrinter_ == nullptr) return;
+  if (!parentReport_->RunState().CanvasOutput || !frame_->AnyFrame()) return;
+  const Extended left = ofsX + size_->Left();
+  const Extended top = ofsY + size_->Top();
+  const TRect rect{qrPrinter_->XPos(left), qrPrinter_->YPos(top), qrPrinter_->XPos(left + size_->Width()),
+                   qrPrinter_->YPos(top + size_->Height())};
+  frame_->PaintIt(qrPrinter_->Canvas(), rect, qrPrinter_->XFactor(), qrPrinter_->YFactor());
+}
+
+void TQRPrintable::ReportNotification(TObject*, Integer operation) {
+  if (operation == kBandSizeChanged) AlignToBandNow();
+}
+
+void TQRPrintable::AlignToBandNow() {
+  if (!alignToBand_) return;
+  TFlagScope aligning(aligning_);
+  auto* band = dynamic_cast<TQRCustomBand*>(Parent());
+  switch (alignment_) {
+    case taLeftJustify:
+      SetLeft(0);
+      break;
+    case taRightJustify:
+      if (band != nullptr) SetLeft(band->Width() - Width());
+      break;
+    case taCenter:
+      if (band != nullptr) SetLeft((band->Width() - Width()) / 2);
+      break;
+  }
+}
+
+void TQRPrintable::SetAlignment(TAlignment value) {
+  alignment_ = value;
+  AlignToBandNow();
+  Invalidate();
+}
+
+void TQRPrintable::SetAlignToBand(bool value) {
+  alignToBand_ = value;
+  AlignToBandNow();
+}
+
+bool TQRPrintable::Transparent() const { return !ControlStyle().Contains(csOpaque); }
+
+void TQRPrintable::SetTransparent(bool value) {
+  if (value == Transparent()) return;
+  TControlStyle style = ControlStyle();
+  if (value)
+    style.Exclude(csOpaque);
+  else
+    style.Include(csOpaque);
+  SetControlStyle(style);
+  Invalidate();
+}

@@ -1,0 +1,18 @@
+#include "platform/db/db_registration.h"
+
+#include "platform/classes/class_registry.h"
+#include "platform/db/data_source.h"
+#include "platform/db/db_grid.h"
+#include "platform/db/fields_blob.h"
+#include "platform/db/fields_datetime.h"
+#include "platform/db/fields_numeric.h"
+#include "platform/db/fields_text.h"
+#include "platform/db/query.h"
+#include "platform/db/table.h"
+
+void RegisterDatabaseClasses() {
+  RegisterClasses<TStringField, TIntegerField, TSmallintField, TWordField, TAutoIncField, TFloatField,
+                  TCurrencyField, TBCDField, TBooleanField, TDateTimeField, TDateField, TTimeField, TBytesField,
+                  TVarBytesField, TBlobField, TMemoField, TGraphicField>();
+  RegisterClasses<TDataSource, TTable, TQuery, TParam, TDBGrid>();
+}

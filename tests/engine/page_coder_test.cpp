@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/page_coder.h"
+#include "platform/rtl/stream.h"
+
+namespace {
+
+std::vector<Byte> Encode(const std::vector<Byte>& input) {
+  TMemoryStream out;
+  TQRCompress coder(out, true);
+  for (Byte b : input) coder.Compress(b);
+  coder.Finish();
+  return out.Bytes();
+}
+
+// Decodes `count` bytes; `consumed` receives how many coded bytes were read.
+std::vector<Byte> Decode(const std::vector<Byte>& coded, std::size_t count, Int64& consumed) {
+  TBytesStream in(coded.data(), static_cast<Int64>(coded.size()));
+  TQRCompress coder(in, false);
+  std::vector<Byte> output(count);
+  for (Byte& b : output) coder.Expand(b);
+  consumed = in.Position();
+  return output;
+}
+
+std::vector<Byte> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(PageCoderTest, CodesAbcFromTheInitialTree) {
+  EXPECT_EQ(Encode(Bytes("abc")), (std::vector<Byte>{0x46, 0x3D, 0x01}));
+}
+
+TEST(PageCoderTest, DecodesAbcReadingExactlyTheThreeBytes) {
+  // Bytes after the code must stay unread.
+  const std::vector<Byte> coded = {0x46, 0x3D, 0x01, 0xFF, 0xFF};
+  Int64 consumed = 0;
+  EXPECT_EQ(Decode(coded, 3, consumed), Bytes("abc"));
+  EXPECT_EQ(consumed, 3);
+}
+
+TEST(PageCoderTest, FirstByteIsThePathOfA) {
+  // Leaf 353 ("a") from the root: 0, 1, 1, 0, 0, 0, 1, 0, low bit first.
+  EXPECT_EQ(Encode(Bytes("a")), std::vector<Byte>{0b01000110});
+}
+
+std::vector<Byte> EveryByteValue() {
+  std::vector<Byte> all;
+  for (int i = 0; i < 256; ++i) all.push_back(static_cast<Byte>(i));
+  return all;
+}
+
+std::vector<Byte> Concat(std::vector<std::vector<Byte>> parts) {
+  std::vector<Byte> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+std::vector<Byte> RandomBytes(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<Byte> bytes(count);
+  for (Byte& b : bytes) b = static_cast<Byte>(random());
+  return bytes;
+}
+
+TEST(PageCoderTest, RoundTripsEveryKindOfInput) {
+  const std::vector<Byte> every = EveryByteValue();
+  const std::vector<Byte> descending(every.rbegin(), every.rend());
+  const std::vector<std::pair<std::string, std::vector<Byte>>> cases = {
+      {"empty", {}},
+      {"one zero", {0}},
+      {"one 255", {255}},
+      {"every byte value", every},
+      {"every byte value descending", descending},
+      {"long run of one byte", std::vector<Byte>(100000, 'A')},
+      {"long run of zeros", std::vector<Byte>(70000, 0)},
+      {"run, then every value, then a run", Concat({std::vector<Byte>(5000, 0xFF), every, std::vector<Byte>(5000, 1)})},
+      {"every value many times", Concat({every, every, every, every, descending, every})},
+      {"random", RandomBytes(50000, 7)},
+      {"alternating", Concat(std::vector<std::vector<Byte>>(2000, {0x00, 0xFF}))},
+  };
+  for (const auto& [name, input] : cases) {
+    const std::vector<Byte> coded = Encode(input);
+    Int64 consumed = 0;
+    EXPECT_EQ(Decode(coded, input.size(), consumed), input) << name;
+    EXPECT_EQ(consumed, static_cast<Int64>(coded.size())) << name;
+  }
+}
+
+TEST(PageCoderTest, RepeatedBytesGetShorterCodes) {
+  EXPECT_LT(Encode(std::vector<Byte>(100000, 'A')).size(), 100000u / 4);
+}
+
+TEST(PageCoderTest, TheUnusedLeafIsRefused) {
+  // Eight lefts reach node 255; its right child is leaf 512, no byte's.
+  const std::vector<Byte> coded = {0x00, 0x01};
+  Int64 consumed = 0;
+  EXPECT_THROW(Decode(coded, 1, consumed), EQRCodeError);
+  // Its left child is byte 255.
+  EXPECT_EQ(Decode({0x00, 0x00}, 1, consumed), std::vector<Byte>{255});
+}
+
+TEST(PageCoderTest, RunningOutOfCodedBytesRaises) {
+  Int64 consumed = 0;
+  EXPECT_THROW(Decode({0x46}, 2, consumed), EReadError);
+}
+
+}  // namespace
