@@ -54,6 +54,14 @@ void SetBlockNumbering(QTextDocument& document, const QTextBlock& block, TNumber
   }
 }
 
+// Makes the present text the unmodified one. The toolkit notes where the
+// text is unmodified only when the flag changes, so an already clear flag
+// would keep an old place, and undoing back here would count as modified.
+void MarkUnmodified(QTextDocument& document) {
+  document.setModified(true);
+  document.setModified(false);
+}
+
 }  // namespace
 
 struct TRichTextDocument::TImpl {
@@ -131,7 +139,7 @@ struct TRichTextDocument::TImpl {
       SetBlockNumbering(document, cursor.block(), paragraph.Format.Numbering);
     }
     document.setUndoRedoEnabled(true);
-    document.setModified(false);
+    MarkUnmodified(document);
     insertion.reset();
   }
 };
@@ -303,10 +311,19 @@ int TRichTextDocument::ParagraphAt(int position) const {
 }
 
 bool TRichTextDocument::Modified() const { return impl_->document.isModified(); }
-void TRichTextDocument::SetModified(bool modified) { impl_->document.setModified(modified); }
+void TRichTextDocument::SetModified(bool modified) {
+  if (modified)
+    impl_->document.setModified(true);
+  else
+    MarkUnmodified(impl_->document);
+}
 bool TRichTextDocument::CanUndo() const { return impl_->document.isUndoAvailable(); }
 void TRichTextDocument::Undo() { impl_->document.undo(); }
-void TRichTextDocument::ClearUndo() { impl_->document.clearUndoRedoStacks(); }
+void TRichTextDocument::ClearUndo() {
+  const bool modified = Modified();
+  impl_->document.clearUndoRedoStacks();
+  if (!modified) MarkUnmodified(impl_->document);  // the place it was clean at has gone
+}
 unsigned TRichTextDocument::Revision() const { return impl_->revision; }
 
 QTextDocument& TRichTextDocumentAccess::Document(TRichTextDocument& document) { return document.impl_->document; }

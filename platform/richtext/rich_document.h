@@ -73,6 +73,7 @@ class TRichTextDocument {
   void SetModified(bool modified);
   bool CanUndo() const;
   void Undo();
+  // Keeps the modified state.
   void ClearUndo();
 
   // Changes with every change of text or format, whoever makes it; caches of

@@ -26,7 +26,9 @@ namespace {
 
 constexpr unsigned kFontMask = cmName | cmSize | cmStyle | cmColor;
 
-Integer PixelsToTwips(Integer pixels, Integer dpi) { return static_cast<Integer>(static_cast<Int64>(pixels) * 1440 / dpi); }
+Integer PixelsToTwips(Integer pixels, Integer dpi) {
+  return static_cast<Integer>(static_cast<Int64>(pixels) * 1440 / dpi);
+}
 
 TRect PixelsToTwips(const TRect& r, Integer dpiX, Integer dpiY) {
   return {PixelsToTwips(r.Left, dpiX), PixelsToTwips(r.Top, dpiY), PixelsToTwips(r.Right, dpiX),
@@ -64,7 +66,8 @@ TCustomRichEdit::TCustomRichEdit(TComponent* owner)
   QTextDocument& document = TRichTextDocumentAccess::Document(*document_);
   qt_->selection = QTextCursor(&document);
   QObject::connect(&document, &QTextDocument::contentsChanged, &qt_->context, [this] { DocumentChanged(); });
-  SetControlStyle({csClickEvents, csSetCaption, csDoubleClicks});
+  // The text is the document's, never the name.
+  SetControlStyle({csClickEvents, csDoubleClicks});
   SetBounds(0, 0, 185, 89);
   SetColor(clWindow);
   SetTabStop(true);
@@ -109,6 +112,7 @@ void TCustomRichEdit::Replace(const std::function<void()>& load, bool plain) {
       document_->SetParaFormat(0, document_->TextLength(), {ToRichTextAlignment(alignment_)}, pmAlignment);
     document_->ClearUndo();
     document_->SetModified(false);
+    Select(0, 0);
   });
 }
 
@@ -451,7 +455,7 @@ void TCustomRichEdit::SyncWidgetOptions() {
   if (widget == nullptr) return;
   const bool designed = DesignOwner() != nullptr;
   widget->setReadOnly(readOnly_ || designed);
-  widget->setTextInteractionFlags(designed ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+  if (designed) widget->setTextInteractionFlags(Qt::NoTextInteraction);
   widget->setFocusPolicy(designed ? Qt::NoFocus : Qt::StrongFocus);
   widget->setFrameShape(borderStyle_ == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
   widget->setLineWrapMode(wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);

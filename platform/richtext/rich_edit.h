@@ -178,7 +178,6 @@ class TCustomRichEdit : public TWinControl {
   // The selection as [start, start + length).
   void Select(Integer start, Integer length);
   void ApplyFontToDefaults();
-  void ApplyAlignment();
   void SyncWidgetOptions();
   void SyncEditRect();
   folian::richtext::TRichEditWidget* Widget() const;

@@ -2,7 +2,6 @@
 
 #include "platform/richtext/rich_edit.h"
 #include "platform/richtext/rtf_reader.h"
-#include "platform/rtl/atomic_file.h"
 #include "platform/rtl/stream.h"
 
 namespace {
@@ -122,4 +121,3 @@ std::string TRichEditStrings::Bytes() const {
 
 void TRichEditStrings::SaveToStream(TStream& stream) const { stream.WriteString(Bytes()); }
 
-void TRichEditStrings::SaveToFile(const std::string& fileName) const { WriteFileAtomically(fileName, Bytes()); }

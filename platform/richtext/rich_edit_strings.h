@@ -34,10 +34,6 @@ class TRichEditStrings : public TStrings {
 
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) const override;
-  // TStrings' own SaveToFile writes plain lines; this one writes what
-  // SaveToStream writes. Raises the file layer's errors; a failed save
-  // leaves the old file as it was.
-  void SaveToFile(const std::string& fileName) const;
 
  private:
   void CheckIndex(int index, bool insert) const;

@@ -17,7 +17,10 @@ TRichEditWidget::TRichEditWidget(TCustomRichEdit& richEdit, QWidget* parent)
   connect(this, &QTextEdit::selectionChanged, this, selectionChanged);
 }
 
-TRichEditWidget::~TRichEditWidget() = default;
+TRichEditWidget::~TRichEditWidget() {
+  // Nothing reaches the control while the editor is being taken apart.
+  disconnect(this, nullptr, this, nullptr);
+}
 
 QMimeData* TRichEditWidget::createMimeDataFromSelection() const {
   return RichTextMimeData(richEdit_.Document(), textCursor()).release();

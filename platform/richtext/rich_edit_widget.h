@@ -16,6 +16,7 @@ class TRichEditWidget : public QTextEdit {
 
   // The formatting rectangle as margins of the client area.
   void SetEditMargins(const QMargins& margins) { setViewportMargins(margins); }
+  QMargins EditMargins() const { return viewportMargins(); }
 
  protected:
   QMimeData* createMimeDataFromSelection() const override;

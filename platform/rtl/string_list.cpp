@@ -276,7 +276,12 @@ void TStrings::LoadFromFile(const std::string& fileName) {
   LoadFromStream(file);
 }
 
-void TStrings::SaveToFile(const std::string& fileName) const { WriteFileAtomically(fileName, Text()); }
+void TStrings::SaveToFile(const std::string& fileName) const {
+  // Through SaveToStream, so a list with its own file form (rich text) keeps it.
+  TAtomicFileStream file(fileName);
+  SaveToStream(file);
+  file.Commit();
+}
 
 // TStringList
 

@@ -1,0 +1,41 @@
+#pragma once
+// The fixture of the rich-edit tests: the widget application (made before
+// any test of this program touches the toolkit), a rich edit without a
+// window, and a shown form to give it one.
+#include <gtest/gtest.h>
+
+#include <QEvent>
+
+#include <string>
+
+#include "platform/controls/form.h"
+#include "platform/richtext/rich_edit.h"
+
+namespace folian::test {
+
+class RichEditTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  // Puts the edit on a shown form, which gives it its window.
+  void ShowOnForm();
+  // Handles what is pending in the event loop.
+  static void Pump();
+
+  // The character format at a position.
+  TRichTextCharFormat FormatAt(int position) const { return edit_->Document().CharFormat(position, 1); }
+  TRichTextParaFormat ParagraphOf(int position) const { return edit_->Document().ParaFormat(position); }
+
+  TObjectPtr<TForm> form_;  // declared first: it goes last
+  TObjectPtr<TRichEdit> edit_;
+  int changes_ = 0;
+  int selectionChanges_ = 0;
+};
+
+// Sends a mouse event of the widget system to a point of the client area of
+// a control's window (its viewport for an editor).
+void SendMouse(TWinControl& control, QEvent::Type type, TPoint clientPoint);
+// Types text into the focused editor of a control's window.
+void TypeText(TWinControl& control, const std::string& text);
+
+}  // namespace folian::test
