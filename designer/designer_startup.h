@@ -5,3 +5,10 @@
 // Loads the program texts (once) and registers the designer's widget
 // classes (TLanguage, TFolPanel, TFolButton, TDropDown) for streaming.
 void StartProgramTexts();
+
+// The file layer: installs GlobalComponentLookup (chained to the lookup in
+// force), adds FOLSET to the function library (which must exist) unless it
+// is there, and registers for streaming the classes that report and
+// datamodule files hold (printables, database classes, TFolDataModule,
+// TFolDataModuleLink). May run again.
+void StartFileLayer();

@@ -15,8 +15,7 @@ constexpr int kCircularLinkText = 36264;
 
 }  // namespace
 
-TQRCustomBand::TQRCustomBand(TComponent* owner)
-    : TQRBasePanel(owner), size_(std::make_unique<TQRBandSize>(this)) {
+TQRCustomBand::TQRCustomBand(TComponent* owner) : TQRBasePanel(owner), size_(std::make_unique<TQRBandSize>(this)) {
   // The name is not the caption: a band has none.
   TControlStyle style = ControlStyle();
   style.Exclude(csSetCaption);
@@ -49,8 +48,10 @@ void TQRCustomBand::DefineClass(TPropertyBuilder<TQRCustomBand>& p) {
 
 void TQRCustomBand::DefineProperties(TFiler& filer) {
   TQRBasePanel::DefineProperties(filer);
-  filer.DefineProperty("Ruler", [this](TReader& reader) { ReadRuler(reader); }, nullptr, false);
-  filer.DefineProperty("LinkBand", [this](TReader& reader) { ReadLinkBand(reader); }, nullptr, false);
+  filer.DefineProperty(
+      "Ruler", [this](TReader& reader) { ReadRuler(reader); }, nullptr, false);
+  filer.DefineProperty(
+      "LinkBand", [this](TReader& reader) { ReadLinkBand(reader); }, nullptr, false);
 }
 
 void TQRCustomBand::ReadRuler(TReader& reader) { reader.ReadIdent(); }

@@ -113,7 +113,6 @@ class TQRCustomBand : public TQRBasePanel {
   void ReportChanged() const;
 
  private:
-
   std::unique_ptr<TQRBandSize> size_;
   TQRReport* parentReport_ = nullptr;
   TQRBandType bandType_ = rbTitle;

@@ -90,18 +90,20 @@ void TQRReport::SetBandValues() {
 }
 
 void TQRReport::LayOutBands() {
-  const Integer columns = page_->Columns();
-  Integer y = RoundToInteger(page_->TopMargin());
+  // In 64 bits, clamped where a control takes it: lengths read from a file
+  // may be absurd, and must not overflow.
+  const Int64 columns = page_->Columns();
+  const Int64 fullWidth = Int64{Width()} - RoundToInteger(page_->LeftMargin() + page_->RightMargin());
+  const Int64 columnWidth = (fullWidth - Int64{RoundToInteger(page_->ColumnSpace())} * (columns - 1)) / columns;
   const Integer left = RoundToInteger(page_->LeftMargin());
-  const Integer fullWidth = Width() - RoundToInteger(page_->LeftMargin() + page_->RightMargin());
-  const Integer columnWidth = (fullWidth - RoundToInteger(page_->ColumnSpace()) * (columns - 1)) / columns;
+  Int64 y = RoundToInteger(page_->TopMargin());
   for (Integer i = 0; i < BandCount(); ++i) {
     TQRCustomBand* band = BandListItem(i);
     if (band == nullptr || band->ComponentState().Contains(csDestroying)) continue;
     band->SetInLayout(true);
-    band->SetBounds(left, y, band->Width(), band->Height());
+    band->SetBounds(left, RoundToInteger(static_cast<Extended>(y)), band->Width(), band->Height());
     y += band->Height();
-    band->Size()->SetWidth(SpansFullWidth(LayoutType(band)) ? fullWidth : columnWidth);
+    band->Size()->SetWidth(static_cast<Extended>(SpansFullWidth(LayoutType(band)) ? fullWidth : columnWidth));
     band->SetInLayout(false);
   }
 }

@@ -7,9 +7,7 @@ void TQRBandSize::DefineClass(TPropertyBuilder<TQRBandSize>& p) {
   p.Indexed("Width", kWidth, &TQRBandSize::GetValue, &TQRBandSize::SetValue).NotStored();
 }
 
-Extended TQRBandSize::GetValue(int index) const {
-  return LoadUnit(values_[index], GetUnits(), IsHorizontal(index));
-}
+Extended TQRBandSize::GetValue(int index) const { return LoadUnit(values_[index], GetUnits(), IsHorizontal(index)); }
 
 void TQRBandSize::SetValue(int index, Extended value) {
   values_[index] = SaveUnit(value, GetUnits(), IsHorizontal(index));

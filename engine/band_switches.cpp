@@ -7,8 +7,7 @@
 void TQRReportBands::DefineClass(TPropertyBuilder<TQRReportBands>& p) {
   p.Indexed("HasTitle", kTitle, &TQRReportBands::GetHasBand, &TQRReportBands::SetHasBand).NotStored();
   p.Indexed("HasPageHeader", kPageHeader, &TQRReportBands::GetHasBand, &TQRReportBands::SetHasBand).NotStored();
-  p.Indexed("HasColumnHeader", kColumnHeader, &TQRReportBands::GetHasBand, &TQRReportBands::SetHasBand)
-      .NotStored();
+  p.Indexed("HasColumnHeader", kColumnHeader, &TQRReportBands::GetHasBand, &TQRReportBands::SetHasBand).NotStored();
   p.Indexed("HasDetail", kDetail, &TQRReportBands::GetHasBand, &TQRReportBands::SetHasBand).NotStored();
   p.Indexed("HasPageFooter", kPageFooter, &TQRReportBands::GetHasBand, &TQRReportBands::SetHasBand).NotStored();
   p.Indexed("HasSummary", kSummary, &TQRReportBands::GetHasBand, &TQRReportBands::SetHasBand).NotStored();

@@ -5,6 +5,7 @@
 #include "engine/band_size.h"
 #include "engine/band_switches.h"
 #include "engine/child_band.h"
+#include "engine/design_colors.h"
 #include "engine/export_filter_library.h"
 #include "engine/frame.h"
 #include "engine/function_library.h"
@@ -12,6 +13,7 @@
 #include "engine/page.h"
 #include "engine/preview_hooks.h"
 #include "engine/printable.h"
+#include "engine/printables_registration.h"
 #include "engine/printable_size.h"
 #include "engine/report.h"
 #include "engine/report_printer_settings.h"
@@ -23,6 +25,7 @@ void RegisterReportClasses() {
   RegisterClasses<TQRFrame, TQRPage, TQRBandSize, TQRPrintableSize, TQRReportBands, TQRSubDetailGroupBands,
                   TQRReportPrinterSettings, TQRReport, TQRBand, TQRChildBand, TQRGroup, TQRControllerBand,
                   TQRSubDetail, TQRPrintable>();
+  RegisterPrintableClasses();
 }
 
 void StartEngine() {
@@ -30,6 +33,7 @@ void StartEngine() {
   InitFunctionLibrary();
   ExportFilterLibrary->AddFilter(NewFilterOf<TQRAsciiExportFilter>);
   RegisterReportClasses();
+  ChooseDesignColors();
   InitReportUnits();
   InstallPreviewHooks();
 }

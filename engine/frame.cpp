@@ -33,7 +33,8 @@ void TQRFrame::DefineClass(TPropertyBuilder<TQRFrame>& p) {
 }
 
 void TQRFrame::DefineProperties(TFiler& filer) {
-  filer.DefineProperty("Mode", [this](TReader& reader) { ReadMode(reader); }, nullptr, false);
+  filer.DefineProperty(
+      "Mode", [this](TReader& reader) { ReadMode(reader); }, nullptr, false);
 }
 
 void TQRFrame::ReadMode(TReader& reader) { reader.ReadIdent(); }

@@ -19,11 +19,16 @@ void TQRGroup::DefineClass(TPropertyBuilder<TQRGroup>& p) {
 
 void TQRGroup::DefineProperties(TFiler& filer) {
   TQRCustomBand::DefineProperties(filer);
-  filer.DefineProperty("Level", [this](TReader& reader) { ReadLevel(reader); }, nullptr, false);
-  filer.DefineProperty("DataSource", [this](TReader& reader) { ReadDataSource(reader); }, nullptr, false);
-  filer.DefineProperty("DataField", [this](TReader& reader) { ReadDataField(reader); }, nullptr, false);
-  filer.DefineProperty("HeaderBand", [this](TReader& reader) { ReadHeaderBand(reader); }, nullptr, false);
-  filer.DefineProperty("OnNeedData", [this](TReader& reader) { ReadOnNeedData(reader); }, nullptr, false);
+  filer.DefineProperty(
+      "Level", [this](TReader& reader) { ReadLevel(reader); }, nullptr, false);
+  filer.DefineProperty(
+      "DataSource", [this](TReader& reader) { ReadDataSource(reader); }, nullptr, false);
+  filer.DefineProperty(
+      "DataField", [this](TReader& reader) { ReadDataField(reader); }, nullptr, false);
+  filer.DefineProperty(
+      "HeaderBand", [this](TReader& reader) { ReadHeaderBand(reader); }, nullptr, false);
+  filer.DefineProperty(
+      "OnNeedData", [this](TReader& reader) { ReadOnNeedData(reader); }, nullptr, false);
 }
 
 void TQRGroup::ReadLevel(TReader& reader) { reader.ReadInteger(); }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/design_painting.h"
+#include "engine/flag_scope.h"
 #include "engine/line_formatter.h"
+#include "engine/old_visible.h"
 #include "engine/printable_canvas.h"
 #include "engine/report.h"
 #include "platform/classes/reader.h"
@@ -12,22 +14,6 @@
 #include "platform/graphics/screen_metrics.h"
 #include "platform/rtl/float_math.h"
 #include "platform/rtl/string_list.h"
-
-namespace {
-
-// Sets a flag for the life of the scope.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
 
 TQRCustomLabel::TQRCustomLabel(TComponent* owner)
     : TQRPrintable(owner),
@@ -47,10 +33,7 @@ void TQRCustomLabel::DefineClass(TPropertyBuilder<TQRCustomLabel>& p) {
   p.Property("AlignToBand", &TQRPrintable::AlignToBand, &TQRPrintable::SetAlignToBand);
   p.Property("AutoSize", &TQRCustomLabel::autoSize_);
   p.Property("Transparent", &TQRPrintable::Transparent, &TQRPrintable::SetTransparent);
-  // Old streams hid a printable with "Visible"; it now means "does not print".
-  p.Property("Visible", &TControl::Enabled, [](TQRCustomLabel& label, bool value) {
-     label.SetEnabled(value);
-   }).NotStored();
+  PublishOldVisible(p);
 }
 
 void TQRCustomLabel::DefineProperties(TFiler& filer) {

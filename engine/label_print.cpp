@@ -1,6 +1,6 @@
 // TQRCustomLabel during a run: the lines on the page canvas and to the
 // export filter.
-#include "engine/band_growth.h"
+#include "engine/band.h"
 #include "engine/export_filter.h"
 #include "engine/label.h"
 #include "engine/printable_canvas.h"
@@ -59,7 +59,7 @@ void TQRCustomLabel::PreparePrintCanvas(TCanvas& canvas) const {
 }
 
 void TQRCustomLabel::Print(Integer ofsX, Integer ofsY) {
-  if (!Enabled() || QRPrinter() == nullptr || QRPrinter()->Canvas() == nullptr) return;
+  if (!Enabled() || ParentReport() == nullptr || QRPrinter() == nullptr || QRPrinter()->Canvas() == nullptr) return;
   TCanvas* canvas = QRPrinter()->Canvas();
   canvas->SetFont(Font());
   PrintLines(canvas, autoStretch_, Size()->Left() + ofsX, Size()->Top() + ofsY, Size()->Width(), Size()->Height(),
@@ -114,9 +114,9 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
     const std::string line = formattedLines_->Get(i);
     if (y + lineHeight > limit) {
       if (!stretch || band == nullptr) break;
-      const bool breaks = !BandCanExpand(*band, lineHeight);
+      const bool breaks = !band->CanExpand(lineHeight);
       Extended xShift = 0;
-      ExpandBand(*band, lineHeight, y, xShift);
+      band->ExpandBand(lineHeight, y, xShift);
       x += xShift;
       shifted += xShift;
       if (breaks) {

@@ -110,8 +110,7 @@ void TQRPage::SetParentSizes() {
   TQRReport* report = ParentReport();
   if (Updating() || report == nullptr) return;
   TUpdatingScope updating(*this);
-  report->SetBounds(report->Left(), report->Top(), ToPixels(values_[kWidth], true),
-                    ToPixels(values_[kLength], false));
+  report->SetBounds(report->Left(), report->Top(), ToPixels(values_[kWidth], true), ToPixels(values_[kLength], false));
 }
 
 void TQRPage::ReadValues(TReader& reader) {

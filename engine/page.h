@@ -13,8 +13,8 @@ class TQRPage : public TQRUnitBase {
 
  public:
   // Indexes of GetValue/SetValue (Direction: the first three are vertical).
-  static constexpr int kBottomMargin = 0, kLength = 1, kTopMargin = 2, kWidth = 3, kLeftMargin = 4,
-                       kRightMargin = 5, kColumnSpace = 6;
+  static constexpr int kBottomMargin = 0, kLength = 1, kTopMargin = 2, kWidth = 3, kLeftMargin = 4, kRightMargin = 5,
+                       kColumnSpace = 6;
 
   // Letter with 0.5-inch margins in Inches under InchDefault, else A4 with
   // 10 mm margins in MM; one column, ruler on.

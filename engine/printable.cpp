@@ -28,9 +28,7 @@ void ForEachChildPrintable(TWinControl* parent, const std::function<void(TQRPrin
 }
 
 TQRPrintable::TQRPrintable(TComponent* owner)
-    : TCustomControl(owner),
-      frame_(std::make_unique<TQRFrame>()),
-      size_(std::make_unique<TQRPrintableSize>(this)) {
+    : TCustomControl(owner), frame_(std::make_unique<TQRFrame>()), size_(std::make_unique<TQRPrintableSize>(this)) {
   frame_->SetParent(this);
   TControlStyle style = ControlStyle();
   style.Include(csOpaque);
@@ -145,15 +143,17 @@ void TQRPrintable::AlignToBandNow() {
   if (!alignToBand_) return;
   TFlagScope aligning(aligning_);
   auto* band = dynamic_cast<TQRCustomBand*>(Parent());
+  // In 64 bits: sizes read from a file may be absurd.
+  const Int64 space = band != nullptr ? Int64{band->Width()} - Width() : 0;
   switch (alignment_) {
     case taLeftJustify:
       SetLeft(0);
       break;
     case taRightJustify:
-      if (band != nullptr) SetLeft(band->Width() - Width());
+      if (band != nullptr) SetLeft(RoundToInteger(static_cast<Extended>(space)));
       break;
     case taCenter:
-      if (band != nullptr) SetLeft((band->Width() - Width()) / 2);
+      if (band != nullptr) SetLeft(RoundToInteger(static_cast<Extended>(space / 2)));
       break;
   }
 }

@@ -41,9 +41,7 @@ Integer RoundToInteger(Extended value) {
 }
 
 TQRUnitBase::TQRUnitBase()
-    : resolution_(ScreenPixelsPerInch()),
-      units_(inchDefault ? TQRUnit::Inches : TQRUnit::MM),
-      savedUnits_(units_) {}
+    : resolution_(ScreenPixelsPerInch()), units_(inchDefault ? TQRUnit::Inches : TQRUnit::MM), savedUnits_(units_) {}
 
 void TQRUnitBase::DefineProperties(TFiler& filer) {
   filer.DefineProperty(

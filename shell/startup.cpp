@@ -2,10 +2,11 @@
 
 #include "designer/designer_startup.h"
 #include "engine/engine_startup.h"
+#include "engine/platform_hooks.h"
 #include "platform/controls/application.h"
 #include "platform/controls/controls_startup.h"
-#include "platform/controls/std_controls_startup.h"
 #include "platform/db/db_registration.h"
+#include "platform/db/password_prompt.h"
 #include "platform/graphics/graphics_startup.h"
 #include "platform/richtext/richtext_startup.h"
 
@@ -18,10 +19,12 @@ void StartFolian() {
   InitializeApplication();
   RegisterGraphicsIdents();
   RegisterControlClasses();
-  RegisterStandardControlClasses();
   RegisterRichTextClasses();
   RegisterDatabaseClasses();
+  InstallDatabasePasswordPrompt();
 
   StartEngine();
+  InstallReportPrinterHooks();
   StartProgramTexts();
+  StartFileLayer();
 }

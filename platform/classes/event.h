@@ -5,6 +5,7 @@
 // registered (TComponent::RegisterEventHandler).
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 class TObject;
@@ -20,8 +21,9 @@ class TEvent<R(Args...)> {
 
   TEvent() = default;
   // An anonymous handler: called, but not written to a stream.
+  // (Never for a TEvent itself: copying one keeps its handler's name.)
   template <typename F>
-    requires std::is_constructible_v<Handler, F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, TEvent> && std::is_constructible_v<Handler, F>)
   TEvent(F&& handler) : handler_(std::forward<F>(handler)) {}
 
   // A handler known to the root under `name`; written as that name.

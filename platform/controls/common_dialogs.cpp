@@ -79,8 +79,16 @@ void TOpenDialog::DefineClass(TPropertyBuilder<TOpenDialog>& p) {
 }
 
 bool TOpenDialog::Execute() {
+  // A cancelled dialog leaves the values as they were.
+  const std::string fileName = fileName_;
+  const Integer filterIndex = filterIndex_;
   files_->Clear();
-  if (!RunModal([this] { return ShowWindow(); })) return false;
+  if (!RunModal([this] { return ShowWindow(); })) {
+    fileName_ = fileName;
+    filterIndex_ = filterIndex;
+    files_->Clear();
+    return false;
+  }
   Complete();
   return true;
 }
@@ -145,7 +153,10 @@ void TColorDialog::DefineClass(TPropertyBuilder<TColorDialog>& p) {
 }
 
 bool TColorDialog::Execute() {
-  return RunModal([this] { return ShowWindow(); });
+  const TColor color = color_;
+  if (RunModal([this] { return ShowWindow(); })) return true;
+  color_ = color;
+  return false;
 }
 
 TModalResult TColorDialog::ShowWindow() {
@@ -183,7 +194,11 @@ void TFontDialog::DefineClass(TPropertyBuilder<TFontDialog>& p) {
 }
 
 bool TFontDialog::Execute() {
-  return RunModal([this] { return ShowWindow(); });
+  TFont font;
+  font.Assign(font_.get());
+  if (RunModal([this] { return ShowWindow(); })) return true;
+  font_->Assign(&font);
+  return false;
 }
 
 TModalResult TFontDialog::ShowWindow() {

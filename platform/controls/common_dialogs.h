@@ -5,7 +5,8 @@
 // OK, with the values chosen in its properties. Execute goes through the
 // dialog hook (dialog_hook.h), so tests answer dialogs without a window.
 //
-// OnShow runs before the dialog shows, OnClose after it closed.
+// OnShow runs before the dialog shows, OnClose after it closed. A
+// cancelled dialog leaves its values as they were.
 #include <memory>
 #include <string>
 

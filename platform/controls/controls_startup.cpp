@@ -7,9 +7,11 @@
 #include "platform/controls/paint_box.h"
 #include "platform/controls/panels.h"
 #include "platform/controls/shapes.h"
+#include "platform/controls/std_controls_startup.h"
 
 void RegisterControlClasses() {
   RegisterCursorIdents();
   RegisterClasses<TControl, TWinControl, TCustomControl, TGraphicControl, TScrollingWinControl, TScrollBox, TForm,
                   TCustomPanel, TPanel, TBevel, TShape, TImage, TCustomLabel, TLabel, TPaintBox>();
+  RegisterStandardControlClasses();
 }

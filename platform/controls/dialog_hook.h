@@ -7,6 +7,7 @@
 // mrOk / mrCancel for the common dialogs, any mrXxx for a message dialog.
 // Without a hook the real window runs.
 #include <functional>
+#include <utility>
 
 #include "platform/controls/control_types.h"
 

@@ -147,6 +147,12 @@ void TCustomEdit::SetReadOnly(bool value) {
   SyncWidgetOptions();
 }
 
+void TCustomEdit::SetPasswordChar(char value) {
+  if (value == passwordChar_) return;
+  passwordChar_ = value;
+  SyncWidgetOptions();
+}
+
 void TCustomEdit::SetBorderStyle(TBorderStyle value) {
   if (value == borderStyle_) return;
   borderStyle_ = value;
@@ -185,6 +191,7 @@ void TCustomEdit::SetSelText(const std::string& value) {
   const QString inserted = ToQString(value);
   text.replace(selStart_, selLength_, inserted);
   const Integer caret = selStart_ + static_cast<Integer>(inserted.size());
+  // An edit of the text, not a new text: Modified stays as it was.
   const bool modified = modified_;
   SetText(FromQString(text));
   modified_ = modified;
@@ -195,11 +202,11 @@ void TCustomEdit::SetSelText(const std::string& value) {
 }
 
 void TCustomEdit::CopyToClipboard() {
-  if (selLength_ > 0) Clipboard()->SetAsText(SelText());
+  if (selLength_ > 0 && passwordChar_ == '\0') Clipboard()->SetAsText(SelText());
 }
 
 void TCustomEdit::CutToClipboard() {
-  if (selLength_ == 0 || readOnly_) return;
+  if (selLength_ == 0 || readOnly_ || passwordChar_ != '\0') return;
   CopyToClipboard();
   SetSelText("");
 }
@@ -302,18 +309,15 @@ void TCustomEdit::SyncWidgetOptions() {
   edit->setMaxLength(maxLength_ > 0 ? maxLength_ : std::numeric_limits<int>::max());
   edit->setReadOnly(readOnly_);
   edit->setFrame(borderStyle_ == bsSingle);
+  edit->setEchoMode(passwordChar_ != '\0' ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void TCustomEdit::UserEdited(const std::string& text) {
   if (text == Text()) return;
+  // TextChanged takes the mark before any handler runs.
   userEdit_ = true;
   modified_ = true;
-  try {
-    SetText(text);
-  } catch (...) {
-    userEdit_ = false;
-    throw;
-  }
+  SetText(text);
   userEdit_ = false;
 }
 

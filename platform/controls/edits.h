@@ -39,6 +39,10 @@ class TCustomEdit : public TWinControl {
   void SetBorderStyle(TBorderStyle value);
   bool Modified() const { return modified_; }
   void SetModified(bool value) { modified_ = value; }
+  // Not '\0': the characters typed are hidden (the widget shows its own
+  // mask character), and the text cannot be copied or cut to the clipboard.
+  char PasswordChar() const { return passwordChar_; }
+  void SetPasswordChar(char value);
 
   Integer SelStart() const { return selStart_; }
   // Moves the caret there, leaving nothing selected.
@@ -100,6 +104,7 @@ class TCustomEdit : public TWinControl {
   Integer maxLength_ = 0;
   bool readOnly_ = false;
   TBorderStyle borderStyle_ = bsSingle;
+  char passwordChar_ = '\0';
   bool modified_ = false;
   Integer selStart_ = 0;
   Integer selLength_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/controls/input_state.h"
 #include "platform/controls/live_controls.h"
 #include "platform/controls/message_queue.h"
+#include "platform/controls/qt_form_menu_bar.h"
 #include "platform/controls/qt_widget_host.h"
 #include "platform/controls/screen.h"
 #include "platform/rtl/exceptions.h"
@@ -282,6 +283,7 @@ void TForm::SetWindowState(TWindowState value) {
 void TForm::CreateWnd() {
   TScrollingWinControl::CreateWnd();
   ApplyWindowFlags();
+  folian::controls::RebuildMenuBar(*this);
 }
 
 void TForm::ApplyWindowFlags() {
@@ -424,7 +426,14 @@ void TForm::SetMenuComponent(TComponent* menu) {
     throw EInvalidOperation(menu->Name() + " is not a main menu");
   menu_ = menu;
   if (menu != nullptr) menu->FreeNotification(this);
+  MenuBarChanged();
   Realign();
+}
+
+void TForm::MenuBarChanged() {
+  if (!HandleAllocated() || ComponentState().Contains(csDestroying)) return;
+  WidgetHost()->SyncGeometry();
+  folian::controls::RebuildMenuBar(*this);
 }
 
 void TForm::SetDesigner(TDesigner* designer) { designer_ = designer; }
@@ -448,6 +457,7 @@ void TForm::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove) {
     if (component == menu_) {
       menu_ = nullptr;
+      MenuBarChanged();
       Realign();
     }
     if (component == activeControl_) activeControl_ = nullptr;

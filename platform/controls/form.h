@@ -97,6 +97,8 @@ class TForm : public TScrollingWinControl {
   TComponent* MenuComponent() const { return menu_; }
   // Raises EInvalidOperation for a component that is not a TMainMenu.
   void SetMenuComponent(TComponent* menu);
+  // The height of the main menu bar above the client area; 0 without a menu.
+  Integer MenuHeight() const;
 
   THelpContext HelpContext() const { return helpContext_; }
   void SetHelpContext(THelpContext value) { helpContext_ = value; }
@@ -157,6 +159,9 @@ class TForm : public TScrollingWinControl {
  private:
   friend class TApplication;
   friend class TWinControl;
+  friend class TMainMenu;
+  // The menu or its top items changed: the window's bar and geometry follow.
+  void MenuBarChanged();
   // A control left the form's tree: it can no longer be the active control.
   void ControlRemoved(TControl* control);
   void CloseModal();
@@ -164,7 +169,6 @@ class TForm : public TScrollingWinControl {
   void ApplyWindowFlags();
   Integer FrameWidth() const;
   Integer CaptionHeight() const;
-  Integer MenuHeight() const;
   void ActivateMessage(bool active);
 
   TFormBorderStyle borderStyle_ = bsSizeable;

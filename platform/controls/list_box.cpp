@@ -367,6 +367,8 @@ void TCustomListBox::SyncWidgetOptions() {
                                            : QAbstractItemView::MultiSelection);
   list->setFrameStyle(borderStyle_ == bsSingle ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
   list->setUniformItemSizes(style_ != lbOwnerDrawVariable);
+  // Items are as wide as the list, as in the class library.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TCustomListBox::RebuildWidget() {

@@ -5,7 +5,9 @@
 #include "platform/controls/application.h"
 #include "platform/controls/control.h"
 #include "platform/controls/control_drawing.h"
+#include "platform/controls/form.h"
 #include "platform/controls/qt_menus.h"
+#include "platform/controls/screen.h"
 #include "platform/rtl/string_utils.h"
 
 // ---------------------------------------------------------------------------
@@ -229,6 +231,14 @@ TMainMenu::~TMainMenu() {
 void TMainMenu::BeforeDestruction() {
   if (Application != nullptr) Application->RemoveShortCutHandler(this);
   TMenu::BeforeDestruction();
+}
+
+void TMainMenu::MenuChanged(TMenuItem* source, bool rebuild) {
+  TMenu::MenuChanged(source, rebuild);
+  if (!rebuild && (source == nullptr || source->Parent() != Items())) return;
+  if (Screen == nullptr) return;
+  for (Integer i = 0; i < Screen->FormCount(); ++i)
+    if (TForm* form = Screen->Forms(i); form->MenuComponent() == this) form->MenuBarChanged();
 }
 
 // ---------------------------------------------------------------------------

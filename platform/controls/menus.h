@@ -120,9 +120,12 @@ class TMenu : public TComponent {
   // Something in the tree changed (`source`, or the whole menu).
   TMenuChangeEvent OnChange;
 
+ protected:
+  // OnChange; a main menu also brings its forms' menu bars up to date.
+  virtual void MenuChanged(TMenuItem* source, bool rebuild);
+
  private:
   friend class TMenuItem;
-  void MenuChanged(TMenuItem* source, bool rebuild);
   std::unique_ptr<TMenuItem, TFreeDeleter> items_;
 };
 
@@ -134,6 +137,11 @@ class TMainMenu : public TMenu {
   explicit TMainMenu(TComponent* owner);
   ~TMainMenu() override;
   void BeforeDestruction() override;
+
+ protected:
+  // The bars of the forms that show this menu are made anew when the tree
+  // changed or a top item did (the bar shows the top items).
+  void MenuChanged(TMenuItem* source, bool rebuild) override;
 };
 
 FOLIAN_ENUM(TPopupAlignment, paLeft, paRight, paCenter);

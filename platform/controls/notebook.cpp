@@ -153,7 +153,7 @@ void TNotebook::SetPageIndex(Integer value) {
   }
   if (value == pageIndex_ || value < 0 || value >= PageCount()) return;
   TForm* form = GetParentForm(this);
-  if (form != nullptr && ContainsControl(form->ActiveControl())) form->SetFocusedControl(nullptr);
+  if (form != nullptr && ContainsControl(form->ActiveControl())) form->SetFocusedControl(this);
   TPage* page = pageList_[static_cast<std::size_t>(value)];
   page->BringToFront();
   page->SetVisible(true);

@@ -53,10 +53,6 @@ void RunGuarded(TObject* sender, const std::function<void()>& handler);
 // NumGlyphs), with its transparent colour (the bottom-left pixel) cleared.
 QImage GlyphImage(TBitmap& glyph, int index, int count);
 
-}  // namespace folian::controls
-
-namespace folian::controls {
-
 // The window a dialog belongs to: the active form's, when it has one.
 QWidget* DialogParent();
 

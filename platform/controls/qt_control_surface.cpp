@@ -34,6 +34,11 @@ void RenderControl(TWinControl& control, QImage& image) {
   // The widget's origin in the control's bounds coordinates.
   TPoint origin{};
   if (control.IsTopLevel() || control.Parent() == nullptr) origin = control.ClientOffset();
+  if (control.IsTopLevel() && control.WidgetHost() != nullptr) {
+    const QPoint inWidget = control.WidgetHost()->ClientOffsetInWidget();
+    origin.X -= inWidget.x();
+    origin.Y -= inWidget.y();
+  }
   if (!control.ControlStyle().Contains(csOpaque) && control.Parent() != nullptr) {
     // What lies beneath: the parents, outermost first, up to an opaque one.
     std::vector<TWinControl*> chain;

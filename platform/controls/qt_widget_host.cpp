@@ -13,6 +13,7 @@
 #include "platform/controls/form_activation.h"
 #include "platform/controls/input_state.h"
 #include "platform/controls/live_controls.h"
+#include "platform/controls/qt_form_menu_bar.h"
 #include "platform/controls/qt_input_mapping.h"
 #include "platform/controls/window_functions.h"
 #include "platform/controls/window_overlay.h"
@@ -208,7 +209,10 @@ TWidgetHost::~TWidgetHost() {
 }
 
 QPoint TWidgetHost::ClientOffsetInWidget() const {
-  if (control_.IsTopLevel()) return {0, 0};
+  if (control_.IsTopLevel()) {
+    auto* form = dynamic_cast<const TForm*>(&control_);
+    return {0, form != nullptr ? form->MenuHeight() : 0};
+  }
   TPoint offset = control_.ClientOffset();
   return {offset.X, offset.Y};
 }
@@ -218,10 +222,14 @@ void TWidgetHost::SyncGeometry() {
   if (widget == nullptr) return;
   syncing_ = true;
   if (control_.IsTopLevel() || control_.Parent() == nullptr) {
-    TPoint origin = control_.ClientOrigin();
-    TRect client = control_.ClientRect();
-    widget->setGeometry(origin.X, origin.Y, std::max<Integer>(1, client.Width()),
-                        std::max<Integer>(1, client.Height()));
+    // A top-level widget covers the client area and a menu bar above it.
+    const TPoint origin = control_.ClientOrigin();
+    const TRect client = control_.ClientRect();
+    const QPoint inWidget = control_.IsTopLevel() ? ClientOffsetInWidget() : QPoint();
+    widget->setGeometry(origin.X - inWidget.x(), origin.Y - inWidget.y(),
+                        std::max<Integer>(1, client.Width() + inWidget.x()),
+                        std::max<Integer>(1, client.Height() + inWidget.y()));
+    if (auto* form = dynamic_cast<TForm*>(&control_)) PlaceMenuBar(*form);
   } else {
     QPoint parentOffset;
     if (TWidgetHost* parentHost = control_.Parent()->WidgetHost()) parentOffset = parentHost->ClientOffsetInWidget();
@@ -347,12 +355,13 @@ void TWidgetHost::FollowTopLevelGeometry() {
   if (widget == nullptr || !widget->isVisible()) return;
   const QRect geometry = widget->geometry();
   const TPoint offset = control_.ClientOffset();
+  const QPoint inWidget = ClientOffsetInWidget();
   const Integer frameWidth = control_.Width() - control_.ClientWidth();
   const Integer frameHeight = control_.Height() - control_.ClientHeight();
   syncing_ = true;
   try {
-    control_.SetBounds(geometry.x() - offset.X, geometry.y() - offset.Y, geometry.width() + frameWidth,
-                       geometry.height() + frameHeight);
+    control_.SetBounds(geometry.x() + inWidget.x() - offset.X, geometry.y() + inWidget.y() - offset.Y,
+                       geometry.width() - inWidget.x() + frameWidth, geometry.height() - inWidget.y() + frameHeight);
   } catch (...) {
     syncing_ = false;
     throw;

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/controls/qt_control_support.h"

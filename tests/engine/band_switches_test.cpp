@@ -1,9 +1,10 @@
+#include "engine/band_switches.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/band.h"
-#include "engine/band_switches.h"
 #include "engine/child_band.h"
 #include "engine/report.h"
 #include "engine/sub_detail.h"

@@ -128,8 +128,8 @@ TEST_F(DataLevelsTest, SubLevelsNestUnderTheirMaster) {
   nested->SetMaster(outer);
   auto* group = Make<TQRGroup>("NestedGroup", rbGroupHeader);
   group->SetMaster(nested);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"OuterHeader", "NestedHeader", "NestedGroup", "Nested",
-                                               "NestedFooter", "Outer", "OuterFooter"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"OuterHeader", "NestedHeader", "NestedGroup", "Nested", "NestedFooter",
+                                               "Outer", "OuterFooter"}));
   ASSERT_EQ(outer->Controller()->SubBeforeCount(), 1);
   EXPECT_EQ(outer->Controller()->SubBeforeAt(0), nested->Controller());
   ASSERT_EQ(nested->Controller()->GroupCount(), 1);
@@ -138,8 +138,8 @@ TEST_F(DataLevelsTest, SubLevelsNestUnderTheirMaster) {
   // Without its master, a level hangs under none: its bands go to the end.
   outer->Free();
   EXPECT_EQ(nested->Master(), nullptr);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"OuterHeader", "NestedHeader", "NestedGroup", "Nested",
-                                               "NestedFooter", "OuterFooter"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"OuterHeader", "NestedHeader", "NestedGroup", "Nested", "NestedFooter",
+                                               "OuterFooter"}));
 }
 
 TEST_F(DataLevelsTest, ReversedGroupComponentsReverseTheirOrder) {

@@ -193,10 +193,10 @@ TEST_F(ReportStreamTest, AReportBuiltInCodeComesBackWhole) {
   std::vector<std::string> beforeNames;
   for (TQRCustomBand* band : before->BandList()) beforeNames.push_back(band->Name());
   EXPECT_EQ(names, beforeNames);
-  EXPECT_EQ(names, (std::vector<std::string>{"PageHeaderBand1", "ChildBand1", "TitleBand1", "ColumnHeaderBand1",
-                                             "CustomerGroup", "GroupHeaderBand1", "OrderLines", "Nested",
-                                             "GroupFooterBand2", "DetailBand1", "GroupFooterBand1",
-                                             "SummaryBand1", "PageFooterBand1"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"PageHeaderBand1", "ChildBand1", "TitleBand1", "ColumnHeaderBand1",
+                                      "CustomerGroup", "GroupHeaderBand1", "OrderLines", "Nested", "GroupFooterBand2",
+                                      "DetailBand1", "GroupFooterBand1", "SummaryBand1", "PageFooterBand1"}));
 
   EXPECT_EQ(report->DataSet(), loaded->FindComponent("Customers"));
   EXPECT_EQ(report->Description()->Count(), 2);
@@ -286,9 +286,9 @@ TEST_F(ReportStreamTest, ValuesListIsByteExact) {
   band->Size()->SetUnits(TQRUnit::MM);
   band->Size()->SetHeight(20);
   band->Size()->SetWidth(190);
-  const Bytes expected = {11,  'S', 'i', 'z', 'e', '.', 'V', 'a', 'l', 'u', 'e', 's', 0x01, 0x05, 0,    0,
-                          0,   0,   0,   0,   0,   0xC8, 0x06, 0x40, 0x05, 0,    0,    0,    0,    0,    0,
-                          0x80, 0xED, 0x09, 0x40, 0x00};
+  const Bytes expected = {11,   'S',  'i', 'z', 'e', '.', 'V', 'a',  'l',  'u',  'e',  's',
+                          0x01, 0x05, 0,   0,   0,   0,   0,   0,    0,    0xC8, 0x06, 0x40,
+                          0x05, 0,    0,   0,   0,   0,   0,   0x80, 0xED, 0x09, 0x40, 0x00};
   EXPECT_TRUE(Contains(Write(form.get()), expected)) << TextOf(Write(form.get()));
 
   // A stand-alone size object writes the same list.
@@ -374,8 +374,8 @@ TEST_F(ReportStreamTest, BandHeightsWithoutSizeValues) {
   EXPECT_EQ(Find<TQRBand>(*form, "Sized")->Height(), 96);
   // Stacked once everything is read.
   auto* report = Find<TQRReport>(*form, "QRReport");
-  EXPECT_EQ(report->BandList(), (std::vector<TQRCustomBand*>{Find<TQRBand>(*form, "Sized"), tall,
-                                                              Find<TQRBand>(*form, "Plain")}));
+  EXPECT_EQ(report->BandList(),
+            (std::vector<TQRCustomBand*>{Find<TQRBand>(*form, "Sized"), tall, Find<TQRBand>(*form, "Plain")}));
   EXPECT_EQ(tall->Top(), Find<TQRBand>(*form, "Sized")->Top() + 96);
 }
 

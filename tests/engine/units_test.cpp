@@ -1,3 +1,5 @@
+#include "engine/units.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "engine/frame.h"
 #include "engine/page.h"
 #include "engine/report.h"
-#include "engine/units.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/locale.h"
@@ -46,8 +47,8 @@ TEST_F(UnitsTest, ConvertsEveryUnitBothWays) {
     SCOPED_TRACE(static_cast<int>(c.unit));
     EXPECT_NEAR(static_cast<double>(size->LoadUnit(c.native, c.unit, c.horizontal)), static_cast<double>(c.converted),
                 1e-9);
-    EXPECT_NEAR(static_cast<double>(size->SaveUnit(c.converted, c.unit, c.horizontal)),
-                static_cast<double>(c.native), 1e-9);
+    EXPECT_NEAR(static_cast<double>(size->SaveUnit(c.converted, c.unit, c.horizontal)), static_cast<double>(c.native),
+                1e-9);
   }
 }
 
@@ -100,19 +101,32 @@ struct PaperRow {
 
 TEST_F(UnitsTest, NamedPapersTakeTheirTableSizeAndSwapInLandscape) {
   const PaperRow rows[] = {
-      {TQRPaperSize::Letter, 215.9L, 279.4L},  {TQRPaperSize::LetterSmall, 215.9L, 279.4L},
-      {TQRPaperSize::Tabloid, 279.4L, 431.8L}, {TQRPaperSize::Ledger, 431.8L, 279.4L},
-      {TQRPaperSize::Legal, 215.9L, 355.6L},   {TQRPaperSize::Statement, 139.7L, 215.9L},
-      {TQRPaperSize::Executive, 190.5L, 254},  {TQRPaperSize::A3, 297, 420},
-      {TQRPaperSize::A4, 210, 297},            {TQRPaperSize::A4Small, 210, 297},
-      {TQRPaperSize::A5, 148, 210},            {TQRPaperSize::B4, 250, 354},
-      {TQRPaperSize::B5, 182, 257},            {TQRPaperSize::Folio, 215.9L, 330.2L},
-      {TQRPaperSize::Quarto, 215, 275},        {TQRPaperSize::qr10X14, 254, 355.6L},
-      {TQRPaperSize::qr11X17, 279.4L, 431.8L}, {TQRPaperSize::Note, 215.9L, 279},
-      {TQRPaperSize::Env9, 98.43L, 225.4L},    {TQRPaperSize::Env10, 104.8L, 241.3L},
-      {TQRPaperSize::Env11, 114.3L, 263.5L},   {TQRPaperSize::Env12, 101.6L, 279.4L},
-      {TQRPaperSize::Env14, 127, 292.1L},      {TQRPaperSize::CSheet, 100, 100},
-      {TQRPaperSize::DSheet, 100, 100},        {TQRPaperSize::ESheet, 100, 100},
+      {TQRPaperSize::Letter, 215.9L, 279.4L},
+      {TQRPaperSize::LetterSmall, 215.9L, 279.4L},
+      {TQRPaperSize::Tabloid, 279.4L, 431.8L},
+      {TQRPaperSize::Ledger, 431.8L, 279.4L},
+      {TQRPaperSize::Legal, 215.9L, 355.6L},
+      {TQRPaperSize::Statement, 139.7L, 215.9L},
+      {TQRPaperSize::Executive, 190.5L, 254},
+      {TQRPaperSize::A3, 297, 420},
+      {TQRPaperSize::A4, 210, 297},
+      {TQRPaperSize::A4Small, 210, 297},
+      {TQRPaperSize::A5, 148, 210},
+      {TQRPaperSize::B4, 250, 354},
+      {TQRPaperSize::B5, 182, 257},
+      {TQRPaperSize::Folio, 215.9L, 330.2L},
+      {TQRPaperSize::Quarto, 215, 275},
+      {TQRPaperSize::qr10X14, 254, 355.6L},
+      {TQRPaperSize::qr11X17, 279.4L, 431.8L},
+      {TQRPaperSize::Note, 215.9L, 279},
+      {TQRPaperSize::Env9, 98.43L, 225.4L},
+      {TQRPaperSize::Env10, 104.8L, 241.3L},
+      {TQRPaperSize::Env11, 114.3L, 263.5L},
+      {TQRPaperSize::Env12, 101.6L, 279.4L},
+      {TQRPaperSize::Env14, 127, 292.1L},
+      {TQRPaperSize::CSheet, 100, 100},
+      {TQRPaperSize::DSheet, 100, 100},
+      {TQRPaperSize::ESheet, 100, 100},
   };
   TObjectPtr<TQRPage> page = CreateUnique<TQRPage>();
   for (const PaperRow& row : rows) {

@@ -353,3 +353,13 @@ TEST(DataModule, EventsAndChildren) {
   app.reset();
   EXPECT_EQ(destroyed, 1);
 }
+
+TEST(EventTest, ACopyKeepsTheHandlerAndItsName) {
+  int calls = 0;
+  TNotifyEvent event;
+  event.Bind("Clicked", [&calls](TObject*) { ++calls; });
+  TNotifyEvent copy = event;  // a non-const source must copy, not wrap
+  copy(nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(copy.HandlerName(), "Clicked");
+}

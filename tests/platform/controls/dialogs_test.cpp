@@ -75,6 +75,7 @@ TEST_F(DialogsTest, ACancelledOpenDialogKeepsItsValues) {
     return mrCancel;
   });
   EXPECT_FALSE(dialog->Execute());
+  EXPECT_EQ(dialog->FileName(), "kept");
   EXPECT_EQ(dialog->Files()->Count(), 0);
 }
 
@@ -97,18 +98,21 @@ TEST_F(DialogsTest, ColourAndFontDialogsTakeTheAnswer) {
 
   auto* fonts = Create<TFontDialog>(form.get());
   fonts->Font()->SetName("Arial");
-  TDialogHookScope hook([](TObject& shown) {
+  TModalResult answer = mrOk;
+  TDialogHookScope hook([&](TObject& shown) {
     auto& dialog = dynamic_cast<TFontDialog&>(shown);
     EXPECT_EQ(dialog.Font()->Name(), "Arial");
-    dialog.Font()->SetSize(14);
-    return mrOk;
+    dialog.Font()->SetSize(answer == mrOk ? 14 : 30);
+    return answer;
   });
   EXPECT_TRUE(fonts->Execute());
+  EXPECT_EQ(fonts->Font()->Size(), 14);
+  answer = mrCancel;
+  EXPECT_FALSE(fonts->Execute());
   EXPECT_EQ(fonts->Font()->Size(), 14);
 }
 
 TEST_F(DialogsTest, MessageDialogsShowTheirTypeAndButtonsAndReturnTheAnswer) {
-  std::vector<const TMessageDialog*> shown;
   std::vector<std::string> captions;
   TDialogHookScope hook([&](TObject& dialog) -> TModalResult {
     auto& message = dynamic_cast<TMessageDialog&>(dialog);

@@ -5,7 +5,12 @@
 #include <memory>
 
 #include "platform/db/alias_store.h"
+#include "platform/controls/application.h"
+#include "platform/controls/dialog_hook.h"
+#include "platform/controls/edits.h"
+#include "platform/controls/label.h"
 #include "platform/db/db_registration.h"
+#include "platform/db/password_prompt.h"
 #include "platform/db/query.h"
 #include "platform/db/session.h"
 #include "platform/rtl/datetime.h"
@@ -139,6 +144,32 @@ TEST_F(PostgreSqlTest, AsksForAPasswordThePasswordFileLacks) {
   query->Open();
   EXPECT_EQ(query->Fields()[0]->AsString(), "Ada");
   EXPECT_EQ(asked, (std::vector<std::string>{"AskerPg/asker", "AskerPg/asker", "AskerPg/asker"}));
+  query->Close();
+  Session()->OnPassword = nullptr;
+  folian::db::RemoveAlias("AskerPg");
+}
+
+TEST_F(PostgreSqlTest, ThePasswordPromptAnswersTheServer) {
+  folian::db::AliasDefinition alias;
+  alias.name = "AskerPg";
+  alias.driver = folian::db::AliasDriver::PostgreSql;
+  alias.server = {"127.0.0.1", server_->Port(), "postgres", "asker"};
+  folian::db::SaveAlias(alias);
+  InitializeApplication();
+  InstallDatabasePasswordPrompt();
+  std::vector<std::string> prompts;
+  TDialogHookScope hook([&prompts](TObject& dialog) {
+    auto& prompt = dynamic_cast<TDatabasePasswordDialog&>(dialog);
+    prompts.push_back(prompt.PromptLabel()->Caption());
+    prompt.PasswordEdit()->SetText("ask-me");
+    return mrOk;
+  });
+  auto* query = Create<TQuery>(owner_.get());
+  query->SetDatabaseName("AskerPg");
+  query->SQL()->SetText("SELECT name FROM cust ORDER BY id");
+  query->Open();
+  EXPECT_EQ(query->Fields()[0]->AsString(), "Ada");
+  EXPECT_EQ(prompts, (std::vector<std::string>{"Password of asker for AskerPg:"}));
   query->Close();
   Session()->OnPassword = nullptr;
   folian::db::RemoveAlias("AskerPg");

@@ -1,0 +1,312 @@
+// A list report run into stored pages over 10,000 and 100,000 rows of the
+// generated table: page header, column header, a detail of six fields, a
+// page footer with the page number and a summary with SUM and COUNT. The
+// baseline, in the same run, reads the same rows through the dataset and
+// draws the same texts with the platform canvas into EMF pages directly.
+// Also: a stored page rendered at 100 % and 200 % against drawing the same
+// texts directly at that size.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bench/bench_report.h"
+#include "engine/band.h"
+#include "engine/band_engine.h"
+#include "engine/db_text.h"
+#include "engine/engine_startup.h"
+#include "engine/expr_text.h"
+#include "engine/label.h"
+#include "engine/page.h"
+#include "engine/report.h"
+#include "engine/report_printer.h"
+#include "engine/sys_data.h"
+#include "platform/controls/application.h"
+#include "platform/controls/controls_startup.h"
+#include "platform/controls/form.h"
+#include "platform/db/alias_store.h"
+#include "platform/db/bench_tables.h"
+#include "platform/db/db_registration.h"
+#include "platform/db/fields.h"
+#include "platform/db/table.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/metafile.h"
+#include "platform/graphics/metafile_canvas.h"
+#include "platform/graphics/screen_metrics.h"
+
+namespace {
+
+constexpr int kRepeats = 3;
+constexpr int kRenderRepeats = 20;
+// The layout, in 0.1 mm.
+constexpr Integer kPageHeader = 100, kColumnHeader = 60, kDetail = 50, kPageFooter = 80, kSummary = 100;
+constexpr Integer kMargin = 100, kPageWidth = 2100, kPageLength = 2970;
+constexpr Integer kRowsPerPage = (kPageLength - 2 * kMargin - kPageHeader - kColumnHeader - kPageFooter) / kDetail;
+const char* const kFields[] = {"Id", "Name", "City", "Code", "Qty", "Amount"};
+constexpr Integer kFieldLeft[] = {0, 150, 600, 950, 1250, 1500};
+
+double Seconds(const std::function<void()>& run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+long long PeakMemory() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
+  return 0;
+}
+
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+Integer Pixels(Extended tenthMM, Extended zoom = 1) {
+  return static_cast<Integer>(tenthMM * zoom * ScreenPixelsPerInch() / 254 + 0.5L);
+}
+
+// The report of the benchmark on a form of its own, over one table.
+class ListReport {
+ public:
+  explicit ListReport(const std::string& alias) : form_(CreateUnique<TForm>(nullptr)) {
+    form_->SetName("BenchForm");
+    table_ = Create<TTable>(form_.get());
+    table_->SetName("Bench");
+    table_->SetDatabaseName(alias);
+    table_->SetTableName("BENCH");
+    report_ = Create<TQRReport>(form_.get());
+    report_->SetName("QRReport");
+    report_->SetParent(form_.get());
+    report_->SetUnits(TQRUnit::Native);
+    report_->Page()->SetPaperSize(TQRPaperSize::A4);
+    report_->SetDataSet(table_);
+    report_->SetShowProgress(false);
+
+    Label(Band(rbPageHeader, kPageHeader), 0, "Customer list");
+    TQRCustomBand* captions = Band(rbColumnHeader, kColumnHeader);
+    TQRCustomBand* detail = Band(rbDetail, kDetail);
+    for (int i = 0; i < 6; ++i) {
+      Label(captions, kFieldLeft[i], kFields[i]);
+      auto* text = Create<TQRDBText>(form_.get());
+      text->SetParent(detail);
+      text->Size()->SetLeft(kFieldLeft[i]);
+      text->SetDataSet(table_);
+      text->SetDataField(kFields[i]);
+    }
+    auto* pageNumber = Create<TQRSysData>(form_.get());
+    pageNumber->SetParent(Band(rbPageFooter, kPageFooter));
+    pageNumber->SetData(qrsPageNumber);
+    pageNumber->SetPrefix("Page ");
+    TQRCustomBand* summary = Band(rbSummary, kSummary);
+    Expression(summary, 0, "SUM(Amount)");
+    Expression(summary, 600, "COUNT");
+  }
+
+  // One run into stored pages; the printer keeps them.
+  void Run(TQRPrinter& printer) {
+    table_->Open();
+    report_->SetQRPrinter(&printer);
+    CreateReport(*report_);
+    report_->SetQRPrinter(nullptr);
+    table_->Close();
+  }
+  TTable* Table() const { return table_; }
+
+ private:
+  TQRCustomBand* Band(TQRBandType type, Integer height) {
+    TQRBand* band = report_->CreateBand(type);
+    band->Size()->SetHeight(height);
+    return band;
+  }
+  void Label(TQRCustomBand* band, Integer left, const std::string& caption) {
+    auto* label = Create<TQRLabel>(form_.get());
+    label->SetParent(band);
+    label->Size()->SetLeft(left);
+    label->SetCaption(caption);
+  }
+  void Expression(TQRCustomBand* band, Integer left, const std::string& expression) {
+    auto* expr = Create<TQRExpr>(form_.get());
+    expr->SetParent(band);
+    expr->Size()->SetLeft(left);
+    expr->SetMaster(report_);
+    expr->SetExpression(expression);
+  }
+
+  TObjectPtr<TForm> form_;
+  TTable* table_ = nullptr;
+  TQRReport* report_ = nullptr;
+};
+
+// The texts of one page, drawn straight on a canvas at `zoom`.
+class DirectPage {
+ public:
+  explicit DirectPage(TCanvas& canvas, Extended zoom) : canvas_(canvas), zoom_(zoom) {
+    canvas_.Font()->SetName("Arial");
+    canvas_.Font()->SetHeight(-Pixels(35.28L, zoom));
+    canvas_.Brush()->SetStyle(bsClear);
+  }
+  void Text(Integer x, Integer y, const std::string& text) {
+    canvas_.TextOut(Pixels(kMargin + x, zoom_), Pixels(y, zoom_), text);
+  }
+  void Header() {
+    Text(0, kMargin, "Customer list");
+    for (int i = 0; i < 6; ++i) Text(kFieldLeft[i], kMargin + kPageHeader, kFields[i]);
+  }
+  void Row(Integer index, const std::vector<std::string>& values) {
+    const Integer y = kMargin + kPageHeader + kColumnHeader + index * kDetail;
+    for (int i = 0; i < 6; ++i) Text(kFieldLeft[i], y, values[static_cast<std::size_t>(i)]);
+  }
+  void Footer(Integer page) { Text(0, kPageLength - kMargin - kPageFooter, "Page " + std::to_string(page)); }
+
+ private:
+  TCanvas& canvas_;
+  Extended zoom_;
+};
+
+// The baseline run: rows through the dataset, texts into EMF pages.
+void DirectRun(TTable* table) {
+  table->Open();
+  TField* fields[6];
+  for (int i = 0; i < 6; ++i) fields[i] = table->FieldByName(kFields[i]);
+  Integer page = 0;
+  Integer row = kRowsPerPage;
+  double sum = 0;
+  Integer count = 0;
+  TObjectPtr<TMetafile> metafile;
+  TObjectPtr<TMetafileCanvas> canvas;
+  std::unique_ptr<DirectPage> drawing;
+  auto endPage = [&] {
+    if (drawing) drawing->Footer(page);
+    drawing.reset();
+    canvas.reset();
+    metafile.reset();
+  };
+  for (table->First(); !table->Eof(); table->Next()) {
+    if (row == kRowsPerPage) {
+      endPage();
+      ++page;
+      row = 0;
+      metafile = CreateUnique<TMetafile>();
+      metafile->SetWidth(Pixels(kPageWidth));
+      metafile->SetHeight(Pixels(kPageLength));
+      canvas = CreateUnique<TMetafileCanvas>(metafile.get(), nullptr);
+      drawing = std::make_unique<DirectPage>(*canvas, 1);
+      drawing->Header();
+    }
+    std::vector<std::string> values;
+    for (TField* field : fields) values.push_back(field->AsString());
+    sum += std::stod(values[5]);
+    ++count;
+    drawing->Row(row++, values);
+  }
+  if (drawing) {
+    drawing->Text(0, kMargin + kPageHeader + kColumnHeader + row * kDetail, std::to_string(sum));
+    drawing->Text(600, kMargin + kPageHeader + kColumnHeader + row * kDetail, std::to_string(count));
+  }
+  endPage();
+  table->Close();
+}
+
+struct RunFigures {
+  double ours = 1e300;
+  double baseline = 1e300;
+  long long peak = 0;
+};
+
+RunFigures MeasureRuns(const std::string& alias) {
+  ListReport report(alias);
+  RunFigures figures;
+  for (int round = 0; round < kRepeats; ++round) {
+    figures.baseline = std::min(figures.baseline, Seconds([&] { DirectRun(report.Table()); }));
+    ResetPeakMemory();
+    figures.ours = std::min(figures.ours, Seconds([&] {
+      TQRPrinter printer;
+      report.Run(printer);
+    }));
+    figures.peak = std::max(figures.peak, PeakMemory());
+  }
+  return figures;
+}
+
+// A stored page stretched onto a bitmap at `zoom`, against the same texts
+// drawn there directly.
+void MeasureRendering(const std::string& alias, Integer zoomPercent) {
+  ListReport report(alias);
+  TQRPrinter printer;
+  report.Run(printer);
+  TObjectPtr<TMetafile> page = printer.GetPage(1);
+  const Extended zoom = zoomPercent / 100.0L;
+  TObjectPtr<TBitmap> bitmap = CreateUnique<TBitmap>();
+  bitmap->SetSize(Pixels(kPageWidth, zoom), Pixels(kPageLength, zoom));
+  const TRect whole = Rect(0, 0, bitmap->Width(), bitmap->Height());
+
+  TTable* table = report.Table();
+  table->Open();
+  std::vector<std::vector<std::string>> rows;
+  for (table->First(); !table->Eof() && static_cast<Integer>(rows.size()) < kRowsPerPage; table->Next()) {
+    rows.emplace_back();
+    for (const char* name : kFields) rows.back().push_back(table->FieldByName(name)->AsString());
+  }
+  table->Close();
+
+  double stored = 1e300;
+  double direct = 1e300;
+  for (int round = 0; round < kRenderRepeats; ++round) {
+    stored = std::min(stored, Seconds([&] { bitmap->Canvas()->StretchDraw(whole, page.get()); }));
+    direct = std::min(direct, Seconds([&] {
+      DirectPage drawing(*bitmap->Canvas(), zoom);
+      drawing.Header();
+      for (std::size_t i = 0; i < rows.size(); ++i) drawing.Row(static_cast<Integer>(i), rows[i]);
+      drawing.Footer(1);
+    }));
+  }
+  folian::bench::Report("band_engine_render_" + std::to_string(zoomPercent), stored / direct, 1.5);
+}
+
+}  // namespace
+
+int main() {
+  const auto work = std::filesystem::temp_directory_path() / "folian-band-engine-bench";
+  std::filesystem::create_directories(work / "config");
+  setenv("XDG_CONFIG_HOME", (work / "config").c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  InitializeApplication();
+  RegisterControlClasses();
+  RegisterDatabaseClasses();
+  StartEngine();
+  SetScreenPixelsPerInch(96);
+  SetInchDefault(false);
+
+  struct Size {
+    int rows;
+    const char* alias;
+    const char* file;
+  };
+  const Size sizes[] = {{10000, "BandEngineBench10k", "bench_10k.db"}, {100000, "BandEngineBench100k", "bench_100k.db"}};
+  RunFigures figures[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string path = (work / sizes[i].file).string();
+    folian::db::GenerateBenchTable(path, sizes[i].rows);
+    folian::db::SaveAlias({sizes[i].alias, folian::db::AliasDriver::Sqlite, path, {}});
+    figures[i] = MeasureRuns(sizes[i].alias);
+    folian::bench::Note(std::string("band_engine_seconds_") + std::to_string(sizes[i].rows), figures[i].ours, "s");
+    folian::bench::Note(std::string("band_engine_baseline_seconds_") + std::to_string(sizes[i].rows),
+                        figures[i].baseline, "s");
+    folian::bench::Note(std::string("band_engine_peak_bytes_") + std::to_string(sizes[i].rows),
+                        static_cast<double>(figures[i].peak), "bytes");
+  }
+  folian::bench::Report("band_engine_run_10k", figures[0].ours / figures[0].baseline, 1.5);
+  folian::bench::Report("band_engine_run_100k", figures[1].ours / figures[1].baseline, 1.5);
+  folian::bench::Report("band_engine_memory", static_cast<double>(figures[1].peak) / figures[0].peak, 1.5);
+  MeasureRendering(sizes[0].alias, 100);
+  MeasureRendering(sizes[0].alias, 200);
+  for (const Size& size : sizes) folian::db::RemoveAlias(size.alias);
+  FinalizeApplication();
+  return 0;
+}

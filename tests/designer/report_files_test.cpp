@@ -1,0 +1,389 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "designer/data_module_link.h"
+#include "designer/data_module_list.h"
+#include "designer/file_hooks.h"
+#include "designer/fol_data_module.h"
+#include "designer/modified_tag.h"
+#include "designer/report_files.h"
+#include "engine/band.h"
+#include "engine/band_switches.h"
+#include "engine/child_band.h"
+#include "engine/db_text.h"
+#include "engine/expr_text.h"
+#include "engine/group.h"
+#include "engine/label.h"
+#include "engine/memo.h"
+#include "engine/report.h"
+#include "engine/sub_detail.h"
+#include "engine/sys_data.h"
+#include "platform/classes/component_streams.h"
+#include "platform/classes/object_text.h"
+#include "platform/db/data_source.h"
+#include "platform/db/query.h"
+#include "platform/db/table.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/string_list.h"
+#include "tests/designer/file_layer_fixture.h"
+
+namespace folian::test {
+namespace {
+
+const std::string kHeader = "Folian File 3";
+const std::string kEnd = "\x0A\x0D";
+
+std::string Binary16(const std::string& item) {
+  return std::string{static_cast<char>(item.size() & 0xFF), static_cast<char>(item.size() >> 8)} + item;
+}
+
+std::string BinaryStreamOf(TComponent* root) {
+  TMemoryStream stream;
+  WriteComponentStream(stream, root);
+  return stream.ToString();
+}
+
+std::string TextStreamOf(TComponent* root) {
+  TMemoryStream binary;
+  WriteComponentStream(binary, root);
+  binary.SetPosition(0);
+  TMemoryStream text;
+  ObjectBinaryToText(binary, text);
+  return text.ToString();
+}
+
+TFolDataModuleLink* LinkTo(TComponent* root, TDataModule* module) {
+  auto* link = Create<TFolDataModuleLink>(root);
+  link->SetName("Link" + module->Name());
+  link->SetDataModule(module);
+  return link;
+}
+
+std::vector<TFolDataModuleLink*> LinksOf(TComponent* root) {
+  std::vector<TFolDataModuleLink*> links;
+  for (int i = 0; i < root->ComponentCount(); ++i)
+    if (auto* link = dynamic_cast<TFolDataModuleLink*>(root->Components(i))) links.push_back(link);
+  return links;
+}
+
+class ReportFilesTest : public FileLayerTest {};
+
+TEST_F(ReportFilesTest, ANewReportStartsWithTheHeaderAndAnEmptyList) {
+  struct Case {
+    std::string fileName;
+    std::string prefix;
+  };
+  const std::vector<Case> cases = {
+      {"new.ftx", kHeader + kEnd + kEnd + kEnd + "object "},
+      {"NEW.FTX", kHeader + kEnd + kEnd + kEnd + "object "},
+      {"new.frp", kHeader + std::string(4, '\0') + "TPF0"},
+      {"new.txt", kHeader + std::string(4, '\0') + "TPF0"},
+      {"new.dfm", kHeader + std::string(4, '\0') + "TPF0"},
+  };
+  for (const Case& c : cases) {
+    TObjectPtr<TForm> window = NewReportWindow();
+    SetModifiedTag(window.get(), true);
+    ASSERT_TRUE(WriteReportFile(window.get(), PathOf(c.fileName)));
+    EXPECT_EQ(ReadBytes(PathOf(c.fileName)).substr(0, c.prefix.size()), c.prefix) << c.fileName;
+    EXPECT_FALSE(IsModifiedTag(window.get())) << c.fileName;
+  }
+  TObjectPtr<TForm> window = NewReportWindow();
+  EXPECT_FALSE(WriteReportFile(window.get(), ""));
+  EXPECT_FALSE(WriteReportFile(nullptr, PathOf("none.frp")));
+}
+
+TEST_F(ReportFilesTest, LinkedDataModulesAreListedAndLoadedBeforeTheStream) {
+  for (const std::string extension : {".ftx", ".frp"}) {
+    const std::string salesFile = PathOf("sales.fdm");
+    const std::string stockFile = PathOf("stock.fdm");
+    TFolDataModule* sales = NewDataModule("Sales", salesFile);
+    TFolDataModule* stock = NewDataModule("Stock", stockFile);
+    const std::string reportFile = PathOf("linked" + extension);
+    {
+      TObjectPtr<TForm> window = NewReportWindow();
+      LinkTo(window.get(), sales);
+      LinkTo(window.get(), stock);
+      ReportOf(*window)->SetDataSet(dynamic_cast<TDataSet*>(sales->FindComponent("Customers")));
+      ASSERT_TRUE(WriteReportFile(window.get(), reportFile));
+      const bool text = extension == ".ftx";
+      const std::string expected =
+          text ? kHeader + kEnd + "Sales" + kEnd + salesFile + kEnd + "Stock" + kEnd + stockFile + kEnd + kEnd + kEnd +
+                     TextStreamOf(window.get())
+               : kHeader + Binary16("Sales") + Binary16(salesFile) + Binary16("Stock") + Binary16(stockFile) +
+                     std::string(4, '\0') + BinaryStreamOf(window.get());
+      EXPECT_EQ(ReadBytes(reportFile), expected) << extension;
+    }
+    sales->Free();
+    stock->Free();
+
+    std::vector<std::string> loadOrder;
+    const TLoadDataModuleHook previous = LoadDataModuleHook;
+    LoadDataModuleHook = [&](TComponent* owner, const std::string& folder, const std::string& fileName,
+                             TFolDataModule*& module) {
+      loadOrder.push_back(fileName);
+      return previous(owner, folder, fileName, module);
+    };
+    TObjectPtr<TForm> loaded(Create<TForm>(nullptr));
+    const bool read = ReadReportFile(loaded.get(), reportFile);
+    LoadDataModuleHook = previous;
+    ASSERT_TRUE(read);
+    EXPECT_EQ(loadOrder, (std::vector<std::string>{salesFile, stockFile}));
+
+    auto* loadedSales = dynamic_cast<TFolDataModule*>(Application->FindComponent("Sales"));
+    ASSERT_NE(loadedSales, nullptr);
+    EXPECT_EQ(loadedSales->FileName, salesFile);
+    const std::vector<TFolDataModuleLink*> links = LinksOf(loaded.get());
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0]->DataModule(), loadedSales);
+    EXPECT_EQ(links[1]->DmName(), "Stock");
+    // "Sales.Customers" in the stream resolved through the global lookup.
+    EXPECT_EQ(ReportOf(*loaded)->DataSet(), loadedSales->FindComponent("Customers"));
+    EXPECT_FALSE(IsModifiedTag(loaded.get()));
+    EXPECT_TRUE(boxes_.empty());
+    TearDown();
+    SetUp();
+  }
+}
+
+template <typename T>
+T* Make(TForm& window, const std::string& name) {
+  auto* component = Create<T>(&window);
+  component->SetName(name);
+  return component;
+}
+
+// Every band type, the printables, tables, queries, data sources and a link.
+void BuildFullReport(TForm& window, TDataModule* module) {
+  TQRReport* report = FileLayerTest::ReportOf(window);
+  auto* customers = Make<TTable>(window, "Customers");
+  customers->SetTableName("cust");
+  auto* customerSource = Make<TDataSource>(window, "CustomerSource");
+  customerSource->SetDataSet(customers);
+  auto* orders = Make<TTable>(window, "Orders");
+  orders->SetTableName("ord");
+  orders->SetMasterSource(customerSource);
+  orders->SetMasterFields("id");
+  auto* totals = Make<TQuery>(window, "Totals");
+  totals->SQL()->Add("select sum(amount) from ord where custno = :id");
+  totals->SetDataSource(customerSource);
+  auto* link = Create<TFolDataModuleLink>(&window);
+  link->SetName("SalesLink");
+  link->SetDataModule(module);
+
+  report->SetDataSet(customers);
+  report->SetReportTitle("Everything");
+  TQRReportBands* bands = report->Bands();
+  bands->SetHasTitle(true);
+  bands->SetHasPageHeader(true);
+  bands->SetHasColumnHeader(true);
+  bands->SetHasDetail(true);
+  bands->SetHasSummary(true);
+  bands->SetHasPageFooter(true);
+  report->FindBand(rbPageHeader)->SetHasChild(true);
+  auto* group = Make<TQRGroup>(window, "CustomerGroup");
+  group->SetParent(report);
+  group->SetExpression("Customers.city");
+  group->SetFooterBand(report->CreateBand(rbGroupFooter));
+  auto* subDetail = Make<TQRSubDetail>(window, "OrderLines");
+  subDetail->SetParent(report);
+  subDetail->SetDataSet(orders);
+  subDetail->Bands()->SetHasHeader(true);
+  subDetail->Bands()->SetHasFooter(true);
+
+  TQRCustomBand* detail = report->FindBand(rbDetail);
+  auto* label = Make<TQRLabel>(window, "NameLabel");
+  label->SetParent(detail);
+  label->SetCaption("Name");
+  auto* memo = Make<TQRMemo>(window, "NoteMemo");
+  memo->SetParent(detail);
+  memo->Lines()->Add("first");
+  memo->Lines()->Add("second");
+  auto* dbText = Make<TQRDBText>(window, "NameText");
+  dbText->SetParent(detail);
+  dbText->SetDataSet(customers);
+  dbText->SetDataField("name");
+  auto* expr = Make<TQRExpr>(window, "CountExpr");
+  expr->SetParent(report->FindBand(rbSummary));
+  expr->SetExpression("COUNT");
+  auto* sysData = Make<TQRSysData>(window, "PageNumber");
+  sysData->SetParent(report->FindBand(rbPageFooter));
+  sysData->SetData(qrsPageNumber);
+  auto* remote = Make<TQRDBText>(window, "RemoteText");
+  remote->SetParent(detail);
+  remote->SetDataSet(dynamic_cast<TDataSet*>(module->FindComponent("Customers")));
+  remote->SetDataField("city");
+}
+
+TEST_F(ReportFilesTest, AFullReportSurvivesSaveLoadSaveByteForByte) {
+  for (const std::string extension : {".ftx", ".frp"}) {
+    TFolDataModule* sales = NewDataModule("Sales", PathOf("sales.fdm"));
+    const std::string first = PathOf("full" + extension);
+    const std::string second = PathOf("again" + extension);
+    {
+      TObjectPtr<TForm> window = NewReportWindow("FullReport");
+      BuildFullReport(*window, sales);
+      ASSERT_TRUE(WriteReportFile(window.get(), first));
+    }
+    sales->Free();
+    TObjectPtr<TForm> loaded(Create<TForm>(nullptr));
+    ASSERT_TRUE(ReadReportFile(loaded.get(), first));
+    EXPECT_EQ(loaded->Name(), "FullReport");
+    ASSERT_TRUE(WriteReportFile(loaded.get(), second));
+    EXPECT_EQ(ReadBytes(second), ReadBytes(first)) << extension;
+    auto* remote = dynamic_cast<TQRDBText*>(loaded->FindComponent("RemoteText"));
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->DataSet(), Application->FindComponent("Sales")->FindComponent("Customers"));
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front().text;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(ReportFilesTest, OlderFilesOpenWithTheirModifiedMark) {
+  const std::string salesFile = PathOf("sales.fdm");
+  NewDataModule("Sales", salesFile)->Free();
+  TObjectPtr<TForm> source = NewReportWindow("OldReport");
+  const std::string binary = BinaryStreamOf(source.get());
+  const std::string text = TextStreamOf(source.get());
+  const std::string resName = "OLDREPORT";
+  const std::string resource = std::string("\xFF\x0A\x00", 3) + resName + '\0' + std::string("\x30\x10", 2) +
+                               std::string{static_cast<char>(binary.size()), static_cast<char>(binary.size() >> 8),
+                                           0, 0} +
+                               binary;
+  const std::string oldPair = Binary16("Sales") + Binary16(salesFile);
+  struct Case {
+    std::string fileName;
+    std::string bytes;
+    bool modified;
+    bool linked;
+  };
+  const std::vector<Case> cases = {
+      {"plain.frp", binary, true, false},
+      {"plain.ftx", text, false, false},
+      {"wrapped.qr", resource, true, false},
+      {"old.frp", "Folian File 2" + oldPair + binary, true, true},
+      {"old.ftx", "Folian File 2" + oldPair + text, false, true},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(PathOf(c.fileName), c.bytes);
+    TObjectPtr<TForm> window(Create<TForm>(nullptr));
+    ASSERT_TRUE(ReadReportFile(window.get(), PathOf(c.fileName))) << c.fileName;
+    EXPECT_NE(ReportOf(*window), nullptr) << c.fileName;
+    EXPECT_EQ(IsModifiedTag(window.get()), c.modified) << c.fileName;
+    const std::vector<TFolDataModuleLink*> links = LinksOf(window.get());
+    ASSERT_EQ(links.size(), c.linked ? 1u : 0u) << c.fileName;
+    if (c.linked) {
+      EXPECT_EQ(links[0]->DmName(), "Sales");
+      Application->FindComponent("Sales")->Free();
+      EXPECT_EQ(links[0]->DataModule(), nullptr);
+    }
+  }
+  // A damaged plain stream is not read a second time as a wrapped one.
+  WriteBytes(PathOf("broken.frp"), binary.substr(0, binary.size() - 3));
+  TObjectPtr<TForm> broken(Create<TForm>(nullptr));
+  EXPECT_THROW(ReadReportFile(broken.get(), PathOf("broken.frp")), EReadError);
+
+  // Saved again, an old report opens unmodified.
+  TObjectPtr<TForm> window(Create<TForm>(nullptr));
+  ReadReportFile(window.get(), PathOf("plain.frp"));
+  WriteReportFile(window.get(), PathOf("saved.frp"));
+  TObjectPtr<TForm> reopened(Create<TForm>(nullptr));
+  ReadReportFile(reopened.get(), PathOf("saved.frp"));
+  EXPECT_FALSE(IsModifiedTag(reopened.get()));
+}
+
+TEST_F(ReportFilesTest, AnOldFileWhoseDataModuleIsMissingGetsNoLinkAndNoEmptyDataModule) {
+  TObjectPtr<TForm> source = NewReportWindow("OldReport");
+  WriteBytes(PathOf("old.frp"), "Folian File 2" + Binary16("Gone") + Binary16(PathOf("gone.fdm")) +
+                                    BinaryStreamOf(source.get()));
+  const int before = Application->ComponentCount();
+  TObjectPtr<TForm> window(Create<TForm>(nullptr));
+  ASSERT_TRUE(ReadReportFile(window.get(), PathOf("old.frp")));
+  EXPECT_EQ(Application->ComponentCount(), before);
+  EXPECT_TRUE(LinksOf(window.get()).empty());
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(ReportFilesTest, ReadListLineEndsOnlyAtLineFeedThenCarriageReturn) {
+  struct Case {
+    std::string bytes;
+    std::string line;
+    std::string rest;
+  };
+  const std::vector<Case> cases = {
+      {"Sales\n\rnext", "Sales", "next"},
+      {"\n\r", "", ""},
+      {"a\rb\nc\n\r", "abc", ""},
+      // 0D 0A fills the marker; the 0A 0D after it is dropped.
+      {"ab\r\n\n\rcd\n\r", "abcd", ""},
+      {"a\n\n\rb\n\rz", "ab", "z"},
+      {"\r\n\r\nx\n\r", "x", ""},
+  };
+  for (const Case& c : cases) {
+    TBytesStream stream(c.bytes.data(), static_cast<Int64>(c.bytes.size()));
+    EXPECT_EQ(ReadListLine(stream), c.line) << c.bytes;
+    EXPECT_EQ(c.bytes.substr(static_cast<std::size_t>(stream.Position())), c.rest) << c.bytes;
+  }
+  for (const std::string bytes : {"", "Sales", "Sales\r\n", "Sales\n", "ab\r\n\n\r"}) {
+    TBytesStream stream(bytes.data(), static_cast<Int64>(bytes.size()));
+    EXPECT_THROW(ReadListLine(stream), EReadError) << bytes;
+  }
+}
+
+TEST_F(ReportFilesTest, ATruncatedListRaisesInsteadOfHanging) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"cut.ftx", kHeader + kEnd + "Sales" + kEnd + "/x/sales.fdm"},
+      {"cut2.ftx", kHeader + kEnd + "Sales\r\n/x/sales.fdm\r\n\r\n"},
+      {"cut3.ftx", kHeader},
+      {"cut.frp", kHeader + Binary16("Sales") + std::string("\x20\x00/x", 4)},
+      {"cut2.frp", kHeader + std::string("\xFF\xFF", 2) + "Sales"},
+      {"cut3.frp", kHeader + std::string(3, '\0')},
+      {"cut4.frp", "Folian File 2" + std::string("\x05\x00Sa", 4)},
+  };
+  for (const auto& [name, bytes] : cases) {
+    WriteBytes(PathOf(name), bytes);
+    TObjectPtr<TForm> window(Create<TForm>(nullptr));
+    EXPECT_THROW(ReadReportFile(window.get(), PathOf(name)), EReadError) << name;
+  }
+}
+
+TEST_F(ReportFilesTest, MissingRootOrFileReadsNothing) {
+  TObjectPtr<TForm> window(Create<TForm>(nullptr));
+  EXPECT_FALSE(ReadReportFile(window.get(), PathOf("missing.frp")));
+  EXPECT_FALSE(ReadReportFile(window.get(), ""));
+  EXPECT_FALSE(ReadReportFile(nullptr, PathOf("missing.frp")));
+}
+
+TEST_F(ReportFilesTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
+  TFolDataModule* sales = NewDataModule("Sales", PathOf("sales.fdm"));
+  TObjectPtr<TForm> window = NewReportWindow();
+  const std::string reportFile = PathOf("kept.ftx");
+  ASSERT_TRUE(WriteReportFile(window.get(), reportFile));
+  const std::string before = ReadBytes(reportFile);
+
+  LinkTo(window.get(), sales);
+  sales->FileName = PathOf("bad\nname.fdm");  // a line end cannot be listed in a text file
+  SetModifiedTag(window.get(), true);
+  std::vector<bool> progress;
+  SaveProgressHook = [&](bool starting) { progress.push_back(starting); };
+  EXPECT_THROW(WriteReportFile(window.get(), reportFile), EWriteError);
+  SaveProgressHook = nullptr;
+  EXPECT_EQ(ReadBytes(reportFile), before);
+  EXPECT_TRUE(IsModifiedTag(window.get()));
+  EXPECT_EQ(progress, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ReportFilesTest, ADataModuleNameTakenByAnotherKindOfComponentIsReported) {
+  TObjectPtr<TComponent> plain(Create<TComponent>(Application));
+  plain->SetName("Sales");
+  EXPECT_EQ(LoadListedDataModule("Sales", PathOf("sales.fdm")), nullptr);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, "DataModule Sales not loaded.\n\rObject with the same name already loaded");
+  EXPECT_EQ(LoadListedDataModule("", ""), nullptr);
+  EXPECT_EQ(boxes_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace folian::test
