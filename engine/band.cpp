@@ -2,6 +2,7 @@
 
 #include "engine/child_band.h"
 #include "engine/component_names.h"
+#include "engine/design_painting.h"
 #include "engine/display_names.h"
 #include "engine/printable.h"
 #include "engine/report.h"
@@ -177,3 +178,5 @@ void TQRCustomBand::RefuseLink() const {
 void TQRBand::DefineClass(TPropertyBuilder<TQRBand>& p) {
   p.Property("BandType", &TQRCustomBand::BandType, &TQRCustomBand::SetBandType);
 }
+
+void TQRCustomBand::Paint() { PaintBandDesign(*this, *Canvas()); }

@@ -30,6 +30,8 @@ class TQRCustomBand : public TQRBasePanel {
 
   explicit TQRCustomBand(TComponent* owner);
   ~TQRCustomBand() override;
+  // The design view: outline, ruler and the band type's caption.
+  void Paint() override;
   // AfterPrint, AlignToBottom, BeforePrint, Enabled (the band's own print
   // switch), ForceNewColumn, ForceNewPage, HasChild (never written), Size;
   // the legacy "Align" is read and dropped.

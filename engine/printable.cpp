@@ -1,6 +1,7 @@
 #include "engine/printable.h"
 
 #include "engine/band.h"
+#include "engine/design_painting.h"
 #include "engine/report.h"
 #include "engine/report_printer.h"
 
@@ -181,3 +182,5 @@ void TQRPrintable::SetTransparent(bool value) {
   SetControlStyle(style);
   Invalidate();
 }
+
+void TQRPrintable::Paint() { PaintPrintableDesign(*this, *Canvas()); }

@@ -38,6 +38,8 @@ class TQRPrintable : public TCustomControl {
  public:
   explicit TQRPrintable(TComponent* owner);
   ~TQRPrintable() override;
+  // The design view's base look; each printable kind draws its content too.
+  void Paint() override;
   // Frame and Size (Enabled is the control's own).
   static void DefineClass(TPropertyBuilder<TQRPrintable>& p);
   void AfterConstruction() override;

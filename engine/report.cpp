@@ -6,6 +6,7 @@
 #include "engine/band_switches.h"
 #include "engine/component_names.h"
 #include "engine/controller.h"
+#include "engine/design_painting.h"
 #include "engine/display_names.h"
 #include "engine/page.h"
 #include "engine/printable.h"
@@ -194,3 +195,5 @@ TQRBand* TQRReport::CreateBand(TQRBandType type) {
   band->SetName(UniqueComponentName(owner, GetBandTypeComponentName(type)));
   return band;
 }
+
+void TQRReport::Paint() { PaintReportDesign(*this, *Canvas()); }

@@ -44,6 +44,8 @@ class TQRReport : public TQRBasePanel {
   // scaling.
   explicit TQRReport(TComponent* owner);
   ~TQRReport() override;
+  // The design view: sheet, ruler, margins, frame and column marks.
+  void Paint() override;
   // AfterPrint, AfterPreview, Bands, BeforePrint, DataSet, Description,
   // OnEndPage, OnNeedData, OnPreview, OnStartPage, Options, Page,
   // PrintIfEmpty, PrinterSettings, ReportTitle, ShowProgress (when False),
