@@ -15,16 +15,23 @@
 #include "engine/db_text.h"
 #include "engine/expr_text.h"
 #include "engine/group.h"
+#include "engine/image.h"
 #include "engine/label.h"
 #include "engine/memo.h"
+#include "engine/repeat_db_text.h"
+#include "engine/rich_text.h"
+#include "engine/shape.h"
 #include "engine/report.h"
 #include "engine/sub_detail.h"
 #include "engine/sys_data.h"
+#include "engine/table_printables.h"
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/picture.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/string_list.h"
 #include "tests/designer/file_layer_fixture.h"
@@ -154,7 +161,7 @@ T* Make(TForm& window, const std::string& name) {
   return component;
 }
 
-// Every band type, the printables, tables, queries, data sources and a link.
+// Every band type, every printable kind, tables, queries, data sources and a link.
 void BuildFullReport(TForm& window, TDataModule* module) {
   TQRReport* report = FileLayerTest::ReportOf(window);
   auto* customers = Make<TTable>(window, "Customers");
@@ -214,6 +221,33 @@ void BuildFullReport(TForm& window, TDataModule* module) {
   remote->SetParent(detail);
   remote->SetDataSet(dynamic_cast<TDataSet*>(module->FindComponent("Customers")));
   remote->SetDataField("city");
+
+  auto* repeat = Make<TFolQrDbText>(window, "CityText");
+  repeat->SetParent(detail);
+  repeat->SetDataSet(customers);
+  repeat->SetDataField("city");
+  auto* shape = Make<TQRShape>(window, "Ring");
+  shape->SetParent(detail);
+  shape->SetShape(qrsCircle);
+  auto* image = Make<TQRImage>(window, "Logo");
+  image->SetParent(report->FindBand(rbTitle));
+  TBitmap bitmap;
+  bitmap.SetSize(4, 3);
+  image->Picture()->Assign(&bitmap);
+  image->SetStretch(true);
+  auto* rich = Make<TQRRichText>(window, "Notes");
+  rich->SetParent(report->FindBand(rbSummary));
+  rich->Lines()->SetText("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 plain {\\b bold}\\par}");
+  TQRCustomBand* header = report->FindBand(rbColumnHeader);
+  auto* tableHeader = Make<TQrHeader>(window, "TableHeader");
+  tableHeader->SetParent(header);
+  tableHeader->SetColumns("28.000;78.000");
+  auto* tableLine = Make<TQrLine>(window, "TableLine");
+  tableLine->SetParent(detail);
+  tableLine->SetHeader(tableHeader);
+  auto* tableFooter = Make<TQrFooter>(window, "TableFooter");
+  tableFooter->SetParent(report->FindBand(rbSummary));
+  tableFooter->SetHeader(tableHeader);
 }
 
 TEST_F(ReportFilesTest, AFullReportSurvivesSaveLoadSaveByteForByte) {
