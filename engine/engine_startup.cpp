@@ -11,6 +11,7 @@
 #include "engine/function_library.h"
 #include "engine/group.h"
 #include "engine/page.h"
+#include "engine/platform_hooks.h"
 #include "engine/preview_hooks.h"
 #include "engine/printable.h"
 #include "engine/printables_registration.h"
@@ -35,5 +36,6 @@ void StartEngine() {
   RegisterReportClasses();
   ChooseDesignColors();
   InitReportUnits();
+  InstallReportPrinterHooks();
   InstallPreviewHooks();
 }

@@ -7,8 +7,9 @@
 //      (RegisterReportClasses, the printables with them);
 //   3. the report unit's settings: the design view's colour scheme
 //      (ChooseDesignColors), then the inch or metric default (InitReportUnits);
-//   4. the report printer's window hooks: pending messages and the standard
-//      preview (InstallPreviewHooks).
+//   4. the report printer's window hooks: pending messages and the print
+//      dialog window (InstallReportPrinterHooks), then the standard preview
+//      (InstallPreviewHooks).
 // Each step may run again; registering a class twice is accepted.
 void StartEngine();
 

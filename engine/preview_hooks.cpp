@@ -5,9 +5,6 @@
 #include "platform/controls/application.h"
 
 void InstallPreviewHooks() {
-  SetProcessMessagesHook([] {
-    if (Application != nullptr) Application->ProcessMessages();
-  });
   SetStandardPreviewHook([](TQRPrinter& printer) {
     TQRStandardPreview::CreatePreview(Application, &printer)->Show();
   });

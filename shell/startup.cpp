@@ -2,7 +2,6 @@
 
 #include "designer/designer_startup.h"
 #include "engine/engine_startup.h"
-#include "engine/platform_hooks.h"
 #include "platform/controls/application.h"
 #include "platform/controls/controls_startup.h"
 #include "platform/db/db_registration.h"
@@ -24,7 +23,6 @@ void StartFolian() {
   InstallDatabasePasswordPrompt();
 
   StartEngine();
-  InstallReportPrinterHooks();
   StartProgramTexts();
   StartFileLayer();
 }
