@@ -1,8 +1,9 @@
 // A list report run into stored pages over 10,000 and 100,000 rows of the
 // generated table: page header, column header, a detail of six fields, a
-// page footer with the page number and a summary with SUM and COUNT. The
-// baseline, in the same run, reads the same rows through the dataset and
-// draws the same texts with the platform canvas into EMF pages directly.
+// page footer with the page number and a summary with SUM and COUNT. Its
+// printables are transparent, so it draws texts only. The baseline, in the
+// same run, reads the same rows through the dataset and draws the same texts
+// with the platform canvas into EMF pages directly.
 // Also: a stored page rendered at 100 % and 200 % against drawing the same
 // texts directly at that size.
 #include <algorithm>
@@ -94,12 +95,14 @@ class ListReport {
     for (int i = 0; i < 6; ++i) {
       Label(captions, kFieldLeft[i], kFields[i]);
       auto* text = Create<TQRDBText>(form_.get());
+      text->SetTransparent(true);
       text->SetParent(detail);
       text->Size()->SetLeft(kFieldLeft[i]);
       text->SetDataSet(table_);
       text->SetDataField(kFields[i]);
     }
     auto* pageNumber = Create<TQRSysData>(form_.get());
+    pageNumber->SetTransparent(true);
     pageNumber->SetParent(Band(rbPageFooter, kPageFooter));
     pageNumber->SetData(qrsPageNumber);
     pageNumber->SetPrefix("Page ");
@@ -126,12 +129,14 @@ class ListReport {
   }
   void Label(TQRCustomBand* band, Integer left, const std::string& caption) {
     auto* label = Create<TQRLabel>(form_.get());
+    label->SetTransparent(true);
     label->SetParent(band);
     label->Size()->SetLeft(left);
     label->SetCaption(caption);
   }
   void Expression(TQRCustomBand* band, Integer left, const std::string& expression) {
     auto* expr = Create<TQRExpr>(form_.get());
+    expr->SetTransparent(true);
     expr->SetParent(band);
     expr->Size()->SetLeft(left);
     expr->SetMaster(report_);

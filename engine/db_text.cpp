@@ -18,7 +18,7 @@ constexpr std::size_t kDataSourceNameLength = 30;
 
 }  // namespace
 
-bool IsMemoOrBlobField(const TField* field) { return dynamic_cast<const TBlobField*>(field) != nullptr; }
+bool IsMemoOrBlobField(const TField* field) { return ObjectAs<const TBlobField>(field) != nullptr; }
 
 void TQRDBText::DefineClass(TPropertyBuilder<TQRDBText>& p) {
   PublishTextFlow(p);

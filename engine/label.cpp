@@ -21,7 +21,7 @@ TQRCustomLabel::TQRCustomLabel(TComponent* owner)
       lines_(std::make_unique<TStringList>()) {
   SetTransparent(false);
   lines_->OnChange = [this](TStrings*) {
-    linesFormatted_ = false;
+    ContentChanged();
     Invalidate();
   };
 }
@@ -83,8 +83,13 @@ TStrings* TQRCustomLabel::Lines() const { return lines_.get(); }
 
 void TQRCustomLabel::FontChanged() {
   TQRPrintable::FontChanged();
-  linesFormatted_ = false;
+  ContentChanged();
   FormatLines();
+}
+
+void TQRCustomLabel::ContentChanged() {
+  linesFormatted_ = false;
+  ++contentVersion_;
 }
 
 void TQRCustomLabel::Prepare() {
@@ -113,18 +118,30 @@ void TQRCustomLabel::FormatText(const std::string& text, bool autoSize) {
   for (const std::string& line : lines) formattedLines_->Add(line);
 }
 
+TQRCustomLabel::TFormatInputs TQRCustomLabel::FormatInputs() const {
+  const TQRFrame& frame = *Frame();
+  return TFormatInputs{Caption(), contentVersion_, Parent(), ParentReport(), Left(), Width(), Height(),
+                       Zoom(), frame.Width(), frame.DrawLeft(), frame.DrawRight(), autoSize_, wordWrap_,
+                       ComponentState().Contains(csDesigning), Alignment()};
+}
+
 void TQRCustomLabel::FormatLines() {
   if (Parent() == nullptr) {
     linesFormatted_ = true;
     return;
   }
+  if (!sizingBounds_ && formattedFrom_ && *formattedFrom_ == FormatInputs()) {
+    linesFormatted_ = true;
+    return;
+  }
   formattedLines_->Clear();
   const bool onReport = ParentReport() != nullptr;
+  const bool sizes = !sizingBounds_ && onReport;
+  const Integer lineHeight = sizes ? SizingLineHeight() : 0;
   if (!Caption().empty()) {
     FormatText(Caption(), autoSize_);
-    if (!sizingBounds_ && onReport) {
+    if (sizes) {
       TFlagScope sizing(sizingBounds_);
-      const Integer lineHeight = SizingLineHeight();
       if (Height() < lineHeight) SetHeight(lineHeight);
     }
   } else if (autoSize_) {
@@ -132,11 +149,15 @@ void TQRCustomLabel::FormatLines() {
   } else {
     for (int i = 0; i < lines_->Count(); ++i) FormatText(lines_->Get(i), false);
   }
-  if (autoSize_ && !sizingBounds_ && onReport) FitWidthToLines();
+  if (autoSize_ && sizes) FitWidthToLines(lineHeight);
+  if (sizingBounds_)
+    formattedFrom_.reset();
+  else
+    formattedFrom_ = FormatInputs();
   linesFormatted_ = true;
 }
 
-void TQRCustomLabel::FitWidthToLines() {
+void TQRCustomLabel::FitWidthToLines(Integer lineHeight) {
   Integer newWidth = 0;
   for (int i = 0; i < formattedLines_->Count(); ++i)
     newWidth = std::max(newWidth, MeasureText(formattedLines_->Get(i)));
@@ -148,7 +169,6 @@ void TQRCustomLabel::FitWidthToLines() {
   else if (Alignment() == taCenter)
     SetLeft(Left() + (Width() - newWidth) / 2);
   SetWidth(newWidth);
-  const Integer lineHeight = SizingLineHeight();
   if (formattedLines_->Count() == 0 && ComponentState().Contains(csDesigning)) SetHeight(lineHeight);
   if (Height() < lineHeight) SetHeight(lineHeight);
 }

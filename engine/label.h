@@ -7,6 +7,7 @@
 // TQRLabel publishes Caption; the data printables put their value into the
 // caption just before they print.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/printable.h"
@@ -85,7 +86,23 @@ class TQRCustomLabel : public TQRPrintable {
   // The height a formatted line takes in the control's pixels.
   Integer SizingLineHeight();
   void FormatText(const std::string& text, bool autoSize);
-  void FitWidthToLines();
+  void FitWidthToLines(Integer lineHeight);
+
+  // Everything the output lines and the sized bounds follow from. The same
+  // inputs give the same lines and bounds, so formatting again is skipped.
+  struct TFormatInputs {
+    std::string caption;
+    unsigned contentVersion;
+    const void* parent;
+    const void* report;
+    Integer left, width, height, zoom, frameWidth;
+    bool frameLeft, frameRight, autoSize, wordWrap, designing;
+    TAlignment alignment;
+    bool operator==(const TFormatInputs&) const = default;
+  };
+  TFormatInputs FormatInputs() const;
+  // Counts the changes of Lines and Font, which the caption does not show.
+  void ContentChanged();
   // The height of one printed line on `canvas`, in 0.1 mm.
   Extended PrintLineHeight(TCanvas& canvas) const;
   // Sets the canvas up for printing the lines.
@@ -99,6 +116,8 @@ class TQRCustomLabel : public TQRPrintable {
   std::unique_ptr<TStringList> lines_;
   bool wordWrap_ = true;
   bool sizingBounds_ = false;
+  unsigned contentVersion_ = 0;
+  std::optional<TFormatInputs> formattedFrom_;
 };
 
 // Publishes AutoStretch and WordWrap (not every text printable has them).

@@ -108,7 +108,7 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
     x += width * 0.5L;
   }
   PreparePrintCanvas(*canvas);
-  auto* band = dynamic_cast<TQRCustomBand*>(Parent());
+  auto* band = ObjectAs<TQRCustomBand>(Parent());
   Extended shifted = 0;
   for (int i = 0; i < formattedLines_->Count(); ++i) {
     const std::string line = formattedLines_->Get(i);

@@ -24,7 +24,7 @@ bool ShowPrintDialogWindow(TQRCommonDialog& dialog, TPrintDlg& data) {
 
 void InstallReportPrinterHooks() {
   SetProcessMessagesHook([] {
-    if (Application != nullptr) Application->ProcessMessages();
+    if (Application != nullptr) Application->ProcessMessagesWhileBusy();
   });
   SetPrintDialogWindow(ShowPrintDialogWindow);
 }

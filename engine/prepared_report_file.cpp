@@ -163,15 +163,14 @@ void TQRPageList::AppendRecord(const std::vector<Byte>& payload) {
     const Int64 start = stream.Size();
     if (start + kRecordOverhead + static_cast<Int64>(payload.size()) > kLargestOffset)
       throw EWriteError("The prepared report is too large for its file format");
+    // Number, offset of the next record, the page, offset of this one:
+    // written front to back, so a spilled stream only ever appends.
+    const Int64 end = start + kRecordOverhead + static_cast<Int64>(payload.size());
     stream.SetPosition(start);
     WriteInt32(stream, pageCount_);
-    WriteInt32(stream, start + 4);
+    WriteInt32(stream, end);
     stream.WriteBuffer(payload.data(), static_cast<Int64>(payload.size()));
     WriteInt32(stream, start);
-    const Int64 end = stream.Position();
-    stream.SetPosition(start + 4);
-    WriteInt32(stream, end);
-    stream.SetPosition(end);
   } catch (...) {
     // Leave no half record behind: the pages stay as they were. The first
     // failure is the one to report, so a failing truncation is not.
@@ -186,9 +185,8 @@ void TQRPageList::AppendRecord(const std::vector<Byte>& payload) {
 
 void TQRPageList::AddPage(TMetafile& metafile) {
   TCriticalSectionLock guard(lock_);
-  TMemoryStream page;
-  metafile.SaveToStream(page);
-  AppendRecord(compression_ ? Encode(page.Bytes()) : page.Bytes());
+  // A metafile saves as its raw bytes.
+  AppendRecord(compression_ ? Encode(metafile.Data()) : metafile.Data());
 }
 
 // ---------------------------------------------------------------------------

@@ -25,7 +25,7 @@ class TFlagScope {
 
 void ForEachChildPrintable(TWinControl* parent, const std::function<void(TQRPrintable*)>& action) {
   for (Integer i = 0; i < parent->ControlCount(); ++i)
-    if (auto* printable = dynamic_cast<TQRPrintable*>(parent->Controls(i))) action(printable);
+    if (auto* printable = ObjectAs<TQRPrintable>(parent->Controls(i))) action(printable);
 }
 
 TQRPrintable::TQRPrintable(TComponent* owner)
@@ -102,10 +102,11 @@ void TQRPrintable::SetBounds(Integer left, Integer top, Integer width, Integer h
     // Compared in whole pixels, so that a value the screen cannot show
     // exactly is kept until the control really moves or resizes.
     TPixelsScope pixels(*size_);
-    if (height != RoundToInteger(size_->Height())) size_->SetHeight(height);
-    if (width != RoundToInteger(size_->Width())) size_->SetWidth(width);
-    if (top != RoundToInteger(size_->Top())) size_->SetTop(top);
-    if (left != RoundToInteger(size_->Left())) size_->SetLeft(left);
+    const std::array<Integer, 4> current = size_->RoundedValues();
+    if (height != current[TQRPrintableSize::kHeight]) size_->SetHeight(height);
+    if (width != current[TQRPrintableSize::kWidth]) size_->SetWidth(width);
+    if (top != current[TQRPrintableSize::kTop]) size_->SetTop(top);
+    if (left != current[TQRPrintableSize::kLeft]) size_->SetLeft(left);
   }
   if (alignToBand_ && !aligning_) AlignToBandNow();
 }

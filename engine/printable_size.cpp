@@ -10,11 +10,32 @@ void TQRPrintableSize::DefineClass(TPropertyBuilder<TQRPrintableSize>& p) {
   p.Indexed("Width", kWidth, &TQRPrintableSize::GetValue, &TQRPrintableSize::SetValue).NotStored();
 }
 
-Extended TQRPrintableSize::GetValue(int index) const {
-  Extended value = LoadUnit(values_[index], GetUnits(), IsHorizontal(index));
-  if (GetUnits() == TQRUnit::Pixels && control_ != nullptr)
-    if (auto* panel = dynamic_cast<TQRBasePanel*>(control_->Parent())) value = value * panel->Zoom() * 0.01L;
-  return value;
+std::optional<Integer> TQRPrintableSize::PanelZoom() const {
+  if (GetUnits() != TQRUnit::Pixels || control_ == nullptr) return std::nullopt;
+  TWinControl* parent = control_->Parent();
+  if (parent == nullptr) return std::nullopt;
+  // Asked for every bounds change of a run; the type test is made once per
+  // parent (instance ids are never reused).
+  if (parent->InstanceId() != checkedParent_) {
+    checkedParent_ = parent->InstanceId();
+    parentIsPanel_ = dynamic_cast<TQRBasePanel*>(parent) != nullptr;
+  }
+  if (!parentIsPanel_) return std::nullopt;
+  return static_cast<TQRBasePanel*>(parent)->Zoom();
+}
+
+Extended TQRPrintableSize::Scaled(int index, std::optional<Integer> panelZoom) const {
+  const Extended value = LoadUnit(values_[index], GetUnits(), IsHorizontal(index));
+  return panelZoom ? value * *panelZoom * 0.01L : value;
+}
+
+Extended TQRPrintableSize::GetValue(int index) const { return Scaled(index, PanelZoom()); }
+
+std::array<Integer, 4> TQRPrintableSize::RoundedValues() const {
+  const std::optional<Integer> panelZoom = PanelZoom();
+  std::array<Integer, 4> rounded;
+  for (int index = 0; index < 4; ++index) rounded[index] = RoundToInteger(Scaled(index, panelZoom));
+  return rounded;
 }
 
 void TQRPrintableSize::SetValue(int index, Extended value) {

@@ -1,6 +1,10 @@
 #pragma once
 // TQRPrintableSize: a printable's position and size in its band (or on the
 // page), kept in 0.1 mm; the control's pixel bounds follow them.
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "engine/units.h"
 
 class TQRPrintable;
@@ -21,6 +25,8 @@ class TQRPrintableSize : public TQRUnitBase {
   // the printable sits on (on top of this object's own zoom); writing does
   // not apply that panel zoom.
   Extended GetValue(int index) const;
+  // The four values as GetValue gives them, rounded, indexed by kHeight...kWidth.
+  std::array<Integer, 4> RoundedValues() const;
   // Stores the converted value and pushes the control's new pixel bounds.
   void SetValue(int index, Extended value);
   Extended Height() const { return GetValue(kHeight); }
@@ -40,7 +46,12 @@ class TQRPrintableSize : public TQRUnitBase {
 
  private:
   static bool IsHorizontal(int index) { return index == kLeft || index == kWidth; }
+  // The zoom of the panel the printable sits on, when the unit is Pixels.
+  std::optional<Integer> PanelZoom() const;
+  Extended Scaled(int index, std::optional<Integer> panelZoom) const;
 
   TQRPrintable* control_;
+  mutable std::uint64_t checkedParent_ = 0;
+  mutable bool parentIsPanel_ = false;
   Extended values_[4] = {20.0L, 20.0L, 20.0L, 20.0L};
 };

@@ -88,6 +88,14 @@ class TObject {
   void Free();
 };
 
+// `object` as a T when its class is T or descends from it, else null. A walk
+// up the class table: on hot paths over deep hierarchies much cheaper than
+// dynamic_cast. T must declare its own FOLIAN_CLASS.
+template <typename T, typename From>
+T* ObjectAs(From* object) {
+  return object != nullptr && object->InheritsFrom(T::StaticClass()) ? static_cast<T*>(object) : nullptr;
+}
+
 // Makes an object in two phases: constructor, then AfterConstruction. A
 // component made with an owner is owned by it; otherwise the caller owns the
 // result (see TObjectPtr).

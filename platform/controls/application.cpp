@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -62,6 +64,15 @@ void TApplication::ProcessMessages() {
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   } while (PendingMessageCount() > 0);
+}
+
+void TApplication::ProcessMessagesWhileBusy() {
+  // A hundred passes a second keep a Cancel button and window moves prompt.
+  constexpr std::chrono::milliseconds kPassInterval{10};
+  const auto now = std::chrono::steady_clock::now();
+  if (PendingMessageCount() == 0 && now - lastBusyPass_ < kPassInterval) return;
+  lastBusyPass_ = now;
+  ProcessMessages();
 }
 
 void TApplication::HandleMessage() {
@@ -174,6 +185,11 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
 
 TApplication* InitializeApplication() {
   if (Application != nullptr) return Application;
+  // A report run records and frees one page of drawing after another:
+  // freed memory stays in the process instead of going back to the system
+  // and being faulted in again for every page.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   folian::platform::SetGuiApplicationFactory(MakeWidgetApplication);
   if (Screen == nullptr) Screen = Create<TScreen>(nullptr);
   Application = Create<TApplication>(nullptr);

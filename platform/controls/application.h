@@ -8,6 +8,7 @@
 //
 // Message boxes go through a replaceable hook, so tests can answer and
 // record them; the default shows a modal Qt message box.
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <string>
@@ -69,6 +70,10 @@ class TApplication : public TComponent {
   void Run();
   // Handles every message now pending, then returns.
   void ProcessMessages();
+  // For long runs that ask once per step: the messages posted within the
+  // program at once, the window system's at most every few milliseconds,
+  // so the run stays fast and its windows stay responsive.
+  void ProcessMessagesWhileBusy();
   // Waits for at least one message and handles what is pending.
   void HandleMessage();
   void Terminate();
@@ -122,6 +127,7 @@ class TApplication : public TComponent {
   std::string helpFile_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  std::chrono::steady_clock::time_point lastBusyPass_{};
   bool active_ = false;
   bool showHint_ = true;
   Integer topMostLevel_ = 0;

@@ -207,6 +207,7 @@ TRect TDeviceContext::DeviceBounds() const {
 }
 
 void TDeviceContext::SetClip(const TRegion* region) {
+  if (region == nullptr && !state_.hasClip) return;
   state_.hasClip = region != nullptr;
   state_.clip = region ? *region : TRegion();
   ++clipVersion_;
@@ -278,28 +279,33 @@ double TDeviceContext::FontEmPixels(const TLogFont& font) const {
   return 12.0 * caps_.logPixelsY / 96.0;
 }
 
+const folian::graphics::ResolvedFont& TDeviceContext::SelectedFont() const {
+  if (selectedFont_ == nullptr || selectedFontVersion_ != fontVersion_) {
+    selectedFont_ = folian::graphics::ResolveFont(state_.font, FontEmPixels(state_.font));
+    selectedFontVersion_ = fontVersion_;
+  }
+  return *selectedFont_;
+}
+
 std::vector<Integer> TDeviceContext::GetCharAdvances(std::u16string_view text) const {
   using namespace folian::graphics;
-  auto font = ResolveFont(state_.font, FontEmPixels(state_.font));
   std::vector<Integer> advances(text.size(), 0);
   const double sx = std::fabs(scaleX_);
   double device = 0;
   Integer logical = 0;
-  for (const RunGlyph& g : ShapeText(*font, text)) {
-    device += g.glyph->advance;
-    Integer next = RoundToInt(device / sx);
-    advances[g.unit] = next - logical;
+  ForEachGlyph(SelectedFont(), text, [&](std::size_t unit, const GlyphInfo& glyph) {
+    device += glyph.advance;
+    const Integer next = RoundToInt(device / sx);
+    advances[unit] = next - logical;
     logical = next;
-  }
+  });
   return advances;
 }
 
 TSize TDeviceContext::GetTextExtent(std::u16string_view text) const {
-  using namespace folian::graphics;
-  auto font = ResolveFont(state_.font, FontEmPixels(state_.font));
-  long long width = 0;
-  for (const RunGlyph& g : ShapeText(*font, text)) width += g.glyph->advance;
-  return {RoundToInt(width / std::fabs(scaleX_)), RoundToInt(font->Height() / std::fabs(scaleY_))};
+  const folian::graphics::ResolvedFont& font = SelectedFont();
+  const long long width = folian::graphics::TextAdvance(font, text);
+  return {RoundToInt(width / std::fabs(scaleX_)), RoundToInt(font.Height() / std::fabs(scaleY_))};
 }
 
 TSize TDeviceContext::GetTextExtent(std::string_view utf8) const {
@@ -309,15 +315,15 @@ TSize TDeviceContext::GetTextExtent(std::string_view utf8) const {
 
 TTextMetric TDeviceContext::GetTextMetrics() const {
   using namespace folian::graphics;
-  auto font = ResolveFont(state_.font, FontEmPixels(state_.font));
+  const ResolvedFont& font = SelectedFont();
   const double sx = std::fabs(scaleX_), sy = std::fabs(scaleY_);
   TTextMetric tm;
-  tm.tmAscent = RoundToInt(font->Ascent() / sy);
-  tm.tmDescent = RoundToInt(font->Descent() / sy);
+  tm.tmAscent = RoundToInt(font.Ascent() / sy);
+  tm.tmDescent = RoundToInt(font.Descent() / sy);
   tm.tmHeight = tm.tmAscent + tm.tmDescent;
-  tm.tmInternalLeading = RoundToInt(font->InternalLeading() / sy);
-  tm.tmAveCharWidth = RoundToInt(font->AverageCharWidth() / sx);
-  tm.tmMaxCharWidth = RoundToInt(font->MaxCharWidth() / sx);
+  tm.tmInternalLeading = RoundToInt(font.InternalLeading() / sy);
+  tm.tmAveCharWidth = RoundToInt(font.AverageCharWidth() / sx);
+  tm.tmMaxCharWidth = RoundToInt(font.MaxCharWidth() / sx);
   tm.tmWeight = state_.font.weight == 0 ? FW_NORMAL : state_.font.weight;
   tm.tmItalic = state_.font.italic;
   tm.tmUnderlined = state_.font.underline;

@@ -9,6 +9,7 @@
 // them into device pixels. Clipping regions are kept in device pixels.
 // Implementations: an image, widget or printer painter (qt_device.h) and the
 // enhanced-metafile recorder (metafile_canvas.h).
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "platform/graphics/region.h"
 
 class TPixelImage;
+namespace folian::graphics {
+class ResolvedFont;
+}
 
 // What GetDeviceCaps answers. HORZSIZE and VERTSIZE follow from the
 // resolution and the pixel size.
@@ -164,6 +168,9 @@ class TDeviceContext {
   // The font's size in device pixels (character height) and the device
   // resolution it is measured for.
   double FontEmPixels(const TLogFont& font) const;
+  // The selected font resolved at the current scale, kept until the font
+  // version changes.
+  const folian::graphics::ResolvedFont& SelectedFont() const;
 
  private:
   void UpdateScale();
@@ -175,6 +182,8 @@ class TDeviceContext {
   double scaleX_ = 1;
   double scaleY_ = 1;
   Cardinal penVersion_ = 1, brushVersion_ = 1, fontVersion_ = 1, clipVersion_ = 1;
+  mutable std::shared_ptr<const folian::graphics::ResolvedFont> selectedFont_;
+  mutable Cardinal selectedFontVersion_ = 0;
 };
 
 using HDC = TDeviceContext*;

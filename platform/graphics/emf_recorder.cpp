@@ -70,17 +70,28 @@ EmfRecorder::~EmfRecorder() = default;
 
 void EmfRecorder::Record(const void* fixed, std::size_t fixedSize, std::initializer_list<std::span<const Byte>> parts) {
   if (finished_) return;
+  std::size_t length = fixedSize;
+  for (std::span<const Byte> part : parts) length += part.size();
+  const std::size_t padded = (length + 3) / 4 * 4;
   const std::size_t start = records_.size();
-  const Byte* head = static_cast<const Byte*>(fixed);
-  records_.insert(records_.end(), head, head + fixedSize);
-  for (std::span<const Byte> part : parts) records_.insert(records_.end(), part.begin(), part.end());
-  while ((records_.size() - start) % 4 != 0) records_.push_back(0);
-  LongWord size = static_cast<LongWord>(records_.size() - start);
+  records_.resize(start + padded);  // the padding is zeros
+  Byte* out = records_.data() + start;
+  std::memcpy(out, fixed, fixedSize);
+  out += fixedSize;
+  for (std::span<const Byte> part : parts) {
+    if (!part.empty()) std::memcpy(out, part.data(), part.size());
+    out += part.size();
+  }
+  const LongWord size = static_cast<LongWord>(padded);
   std::memcpy(records_.data() + start + 4, &size, 4);
   ++recordCount_;
 }
 
 void EmfRecorder::RecordMode(LongWord type, LongWord value) {
+  if (type < recordedModes_.size()) {
+    if (recordedModes_[type] == value) return;
+    recordedModes_[type] = value;
+  }
   U_EMRSETMAPMODE r{{type, 0}, value};
   Record(&r, sizeof r);
 }
@@ -325,6 +336,9 @@ bool EmfRecorder::RestoreDC(Integer saved) {
   if (!TDeviceContext::RestoreDC(saved)) return false;
   U_EMRRESTOREDC r{{U_EMR_RESTOREDC, 0}, saved};
   Record(&r, sizeof r);
+  // The restored modes and clip are the saved ones, whatever was recorded since.
+  recordedModes_.fill(std::nullopt);
+  clipRecorded_ = true;
   Selection restored = savedSelections_[target];
   for (LongWord handle : restored) Reference(handle, +1);
   for (LongWord handle : selected_) Reference(handle, -1);
@@ -336,11 +350,13 @@ bool EmfRecorder::RestoreDC(Integer saved) {
 }
 
 Integer EmfRecorder::IntersectClipRect(Integer left, Integer top, Integer right, Integer bottom) {
+  clipRecorded_ = true;
   RecordRect(U_EMR_INTERSECTCLIPRECT, {left, top, right, bottom});
   return TDeviceContext::IntersectClipRect(left, top, right, bottom);
 }
 
 Integer EmfRecorder::ExcludeClipRect(Integer left, Integer top, Integer right, Integer bottom) {
+  clipRecorded_ = true;
   RecordRect(U_EMR_EXCLUDECLIPRECT, {left, top, right, bottom});
   return TDeviceContext::ExcludeClipRect(left, top, right, bottom);
 }
@@ -348,6 +364,9 @@ Integer EmfRecorder::ExcludeClipRect(Integer left, Integer top, Integer right, I
 Integer EmfRecorder::ExtSelectClipRgn(const TRegion* region, Integer mode) {
   Integer result = TDeviceContext::ExtSelectClipRgn(region, mode);
   if (result == RGN_ERROR) return result;
+  const bool removes = region == nullptr && mode == RGN_COPY;
+  if (removes && !clipRecorded_) return result;
+  clipRecorded_ = !removes;
   std::vector<Byte> data;
   if (region) {
     std::vector<TRect> rects = region->Rects();
@@ -495,14 +514,13 @@ void EmfRecorder::ExtTextOut(Integer x, Integer y, Cardinal options, const TRect
   if ((State().textAlign & TA_UPDATECP) && (State().textAlign & TA_HORZ_MASK) != TA_CENTER)
     MutableState().position.X += (State().textAlign & TA_HORZ_MASK) == TA_RIGHT ? -width : width;
 
-  const std::size_t fixedSize = sizeof(U_EMREXTTEXTOUTW) + sizeof(U_RECTL) + sizeof(LongWord);
-  std::vector<Byte> chars(text.size() * 2);
+  constexpr std::size_t fixedSize = sizeof(U_EMREXTTEXTOUTW) + sizeof(U_RECTL) + sizeof(LongWord);
+  std::vector<Byte> chars((text.size() * 2 + 3) / 4 * 4, 0);
   for (std::size_t i = 0; i < text.size(); ++i) {
     chars[2 * i] = static_cast<Byte>(text[i]);
     chars[2 * i + 1] = static_cast<Byte>(text[i] >> 8);
   }
-  while (chars.size() % 4) chars.push_back(0);
-  std::vector<Byte> fixed(fixedSize, 0);
+  std::array<Byte, fixedSize> fixed{};
   auto r = Zeroed<U_EMREXTTEXTOUTW>();
   r.emr.iType = U_EMR_EXTTEXTOUTW;
   r.rclBounds = ToRectl(bounds_);
@@ -518,8 +536,7 @@ void EmfRecorder::ExtTextOut(Integer x, Integer y, Cardinal options, const TRect
   std::memcpy(fixed.data() + sizeof r, &clip, sizeof clip);
   LongWord offDx = static_cast<LongWord>(fixedSize + chars.size());
   std::memcpy(fixed.data() + sizeof r + sizeof clip, &offDx, sizeof offDx);
-  std::vector<Integer> dxWords(advances.begin(), advances.end());
-  Record(fixed.data(), fixed.size(), {chars, BytesOf(dxWords)});
+  Record(fixed.data(), fixed.size(), {chars, BytesOf(advances)});
 }
 
 void EmfRecorder::DrawImage(const TRect& dest, const TPixelImage& image, const TRect& src, LongWord rop) {

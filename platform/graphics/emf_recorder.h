@@ -6,6 +6,7 @@
 // longer in use) it needs; text carries its Unicode characters and their
 // advances; pictures become STRETCHDIBITS or ALPHABLEND records.
 #include <array>
+#include <optional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -90,6 +91,11 @@ class EmfRecorder : public TDeviceContext {
   bool hasBounds_ = false;
   TRect bounds_;
   bool finished_ = false;
+  // The last value recorded for each mode record (by record type) since the
+  // start or the last RestoreDC: setting a mode to what it is records nothing.
+  std::array<std::optional<LongWord>, 128> recordedModes_;
+  // Whether a clip may be in force in the records; removing none records nothing.
+  bool clipRecorded_ = false;
 };
 
 }  // namespace folian::graphics

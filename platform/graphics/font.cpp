@@ -85,8 +85,14 @@ void TFont::Assign(TPersistent* source) {
     TGraphicsObject::Assign(source);
     return;
   }
+  const Integer height =
+      font->pixelsPerInch_ == pixelsPerInch_ ? font->height_ : -MulDiv(font->Size(), pixelsPerInch_, 72);
+  // Like every setter, a copy of what the font already is changes nothing.
+  if (name_ == font->name_ && height_ == height && style_ == font->style_ && color_ == font->color_ &&
+      charset_ == font->charset_ && pitch_ == font->pitch_)
+    return;
   name_ = font->name_;
-  height_ = font->pixelsPerInch_ == pixelsPerInch_ ? font->height_ : -MulDiv(font->Size(), pixelsPerInch_, 72);
+  height_ = height;
   style_ = font->style_;
   color_ = font->color_;
   charset_ = font->charset_;
@@ -133,8 +139,15 @@ void TFont::SetPixelsPerInch(Integer value) {
   if (value > 0) pixelsPerInch_ = value;
 }
 
-TLogFont TFont::Handle() const {
-  TLogFont font;
+void TFont::Changed() {
+  handleStale_ = true;
+  TGraphicsObject::Changed();
+}
+
+const TLogFont& TFont::Handle() const {
+  if (!handleStale_) return handle_;
+  TLogFont& font = handle_;
+  font = TLogFont{};
   font.height = height_;
   font.weight = style_.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
   font.italic = style_.Contains(fsItalic);
@@ -143,5 +156,6 @@ TLogFont TFont::Handle() const {
   font.charSet = charset_;
   font.pitchAndFamily = pitch_ == fpFixed ? FIXED_PITCH : pitch_ == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
   font.faceName = name_;
+  handleStale_ = false;
   return font;
 }

@@ -47,8 +47,11 @@ class TFont : public TGraphicsObject {
   Integer PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(Integer value);
 
-  // The font as a device context selects it.
-  TLogFont Handle() const;
+  // The font as a device context selects it (kept until the font changes).
+  const TLogFont& Handle() const;
+
+ protected:
+  void Changed() override;
 
  private:
   std::string name_ = "MS Sans Serif";
@@ -58,6 +61,8 @@ class TFont : public TGraphicsObject {
   TColor color_ = clWindowText;
   TFontCharset charset_ = DEFAULT_CHARSET;
   TFontPitch pitch_ = fpDefault;
+  mutable TLogFont handle_;
+  mutable bool handleStale_ = true;
 };
 
 bool CharsetToIdent(Integer charset, std::string& ident);

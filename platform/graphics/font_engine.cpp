@@ -91,6 +91,7 @@ ResolvedFont::ResolvedFont(const TLogFont& font, double emPixels)
 }
 
 const GlyphInfo& ResolvedFont::Glyph(char32_t ch) const {
+  if (ch < latin_.size() && latin_[ch] != nullptr) return *latin_[ch];
   auto found = glyphs_.find(ch);
   if (found != glyphs_.end()) return found->second;
   GlyphInfo info;
@@ -118,7 +119,9 @@ const GlyphInfo& ResolvedFont::Glyph(char32_t ch) const {
       info.advance = advances.isEmpty() ? averageCharWidth_ : static_cast<int>(std::lround(advances[0].x()));
     }
   }
-  return glyphs_.emplace(ch, info).first->second;
+  const GlyphInfo& stored = glyphs_.emplace(ch, info).first->second;
+  if (ch < latin_.size()) latin_[ch] = &stored;
+  return stored;
 }
 
 std::shared_ptr<const ResolvedFont> ResolveFont(const TLogFont& font, double emPixels) {
@@ -159,16 +162,14 @@ double EmPixelsForCellHeight(const TLogFont& font, double cellPixels) {
 std::vector<RunGlyph> ShapeText(const ResolvedFont& font, std::u16string_view text) {
   std::vector<RunGlyph> run;
   run.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t ch = text[i];
-    std::size_t start = i;
-    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    }
-    run.push_back({start, &font.Glyph(ch)});
-  }
+  ForEachGlyph(font, text, [&](std::size_t unit, const GlyphInfo& glyph) { run.push_back({unit, &glyph}); });
   return run;
+}
+
+long long TextAdvance(const ResolvedFont& font, std::u16string_view text) {
+  long long width = 0;
+  ForEachGlyph(font, text, [&](std::size_t, const GlyphInfo& glyph) { width += glyph.advance; });
+  return width;
 }
 
 }  // namespace folian::graphics

@@ -4,6 +4,7 @@
 // (no kerning, no ligatures), cached by size.
 #include <QRawFont>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -52,6 +53,8 @@ class ResolvedFont {
   int ascent_ = 0, descent_ = 0, internalLeading_ = 0, averageCharWidth_ = 0, maxCharWidth_ = 0;
   double underlinePosition_ = 1, lineThickness_ = 1;
   mutable std::unordered_map<char32_t, GlyphInfo> glyphs_;
+  // Straight lookup for the first 256 code points (the map's nodes stay put).
+  mutable std::array<const GlyphInfo*, 256> latin_{};
 };
 
 // The font at `emPixels` device pixels of character height (cached).
@@ -67,6 +70,23 @@ struct RunGlyph {
   const GlyphInfo* glyph = nullptr;
 };
 std::vector<RunGlyph> ShapeText(const ResolvedFont& font, std::u16string_view text);
+// The sum of the advances of `text`, device pixels (what ShapeText's glyphs add up to).
+long long TextAdvance(const ResolvedFont& font, std::u16string_view text);
+
+// Calls `each(unit, glyph)` for every character of `text` (surrogate pairs
+// joined), as ShapeText lists them, without making the list.
+template <typename Each>
+void ForEachGlyph(const ResolvedFont& font, std::u16string_view text, Each each) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t ch = text[i];
+    const std::size_t start = i;
+    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    }
+    each(start, font.Glyph(ch));
+  }
+}
 
 // The installed family used for `faceName` after substitution.
 QString InstalledFamily(std::string_view faceName);

@@ -545,8 +545,8 @@ void QtDeviceContext::ExtTextOut(Integer x, Integer y, Cardinal options, const T
     deviceRect = ToQRect(r);
     if (options & ETO_OPAQUE) p.fillRect(deviceRect, ToQColor(st.bkColor));
   }
-  auto font = ResolveFont(st.font, FontEmPixels(st.font));
-  std::vector<RunGlyph> run = ShapeText(*font, text);
+  const ResolvedFont& font = SelectedFont();
+  std::vector<RunGlyph> run = ShapeText(font, text);
 
   // Glyph positions from the start of the text, device pixels.
   std::vector<int> positions;
@@ -574,11 +574,11 @@ void QtDeviceContext::ExtTextOut(Integer x, Integer y, Cardinal options, const T
     originX = -width;
   else if (horz == TA_CENTER)
     originX = -(width / 2);
-  int baseline = font->Ascent();
+  int baseline = font.Ascent();
   if (vert == TA_BASELINE)
     baseline = 0;
   else if (vert == TA_BOTTOM)
-    baseline = -font->Descent();
+    baseline = -font.Descent();
   if (updateCp) {
     Integer logicalWidth = static_cast<Integer>(std::lround(width / std::fabs(ScaleX())));
     if (horz == TA_LEFT) MutableState().position.X += logicalWidth;
@@ -592,7 +592,7 @@ void QtDeviceContext::ExtTextOut(Integer x, Integer y, Cardinal options, const T
   if (st.font.escapement != 0) transform.rotate(-st.font.escapement / 10.0);
   p.setWorldTransform(transform);
   if (st.bkMode == OPAQUE && width > 0)
-    p.fillRect(QRect(originX, baseline - font->Ascent(), width, font->Height()), ToQColor(st.bkColor));
+    p.fillRect(QRect(originX, baseline - font.Ascent(), width, font.Height()), ToQColor(st.bkColor));
 
   const QColor color = ToQColor(st.textColor);
   p.setPen(color);
@@ -606,7 +606,7 @@ void QtDeviceContext::ExtTextOut(Integer x, Integer y, Cardinal options, const T
     }
     if (indexes.isEmpty()) continue;
     QGlyphRun glyphs;
-    glyphs.setRawFont(source == GlyphSource::Primary ? font->Primary() : font->Fallback());
+    glyphs.setRawFont(source == GlyphSource::Primary ? font.Primary() : font.Fallback());
     glyphs.setGlyphIndexes(indexes);
     glyphs.setPositions(points);
     p.drawGlyphRun(QPointF(0, 0), glyphs);
@@ -614,14 +614,14 @@ void QtDeviceContext::ExtTextOut(Integer x, Integer y, Cardinal options, const T
   for (std::size_t i = 0; i < run.size(); ++i) {
     if (run[i].glyph->source != GlyphSource::Marker) continue;
     DrawMarker(static_cast<int>(run[i].glyph->marker), originX + positions[i], baseline, run[i].glyph->advance,
-               font->Ascent(), color);
+               font.Ascent(), color);
   }
-  const int thickness = std::max(1, static_cast<int>(std::lround(font->LineThickness())));
+  const int thickness = std::max(1, static_cast<int>(std::lround(font.LineThickness())));
   if (st.font.underline && width > 0)
-    p.fillRect(QRect(originX, baseline + static_cast<int>(std::lround(font->UnderlinePosition())), width, thickness),
+    p.fillRect(QRect(originX, baseline + static_cast<int>(std::lround(font.UnderlinePosition())), width, thickness),
                color);
   if (st.font.strikeOut && width > 0)
-    p.fillRect(QRect(originX, baseline - static_cast<int>(std::lround(font->Ascent() * 0.3)), width, thickness),
+    p.fillRect(QRect(originX, baseline - static_cast<int>(std::lround(font.Ascent() * 0.3)), width, thickness),
                color);
   p.restore();
 }

@@ -29,7 +29,9 @@ Int64 Trunc(Extended x) {
 
 Int64 Round(Extended x) {
   if (std::isnan(x)) InvalidOp();
-  Extended r = std::nearbyint(x);  // the default mode: halves to even
+  // The default mode rounds halves to even; rint, unlike nearbyint, does not
+  // save and restore the floating environment, which made it many times slower.
+  Extended r = std::rint(x);
   if (!FitsInt64(r)) InvalidOp();
   return static_cast<Int64>(r);
 }
