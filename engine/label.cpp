@@ -101,14 +101,20 @@ void TQRCustomLabel::Prepare() {
 // Formatting
 
 Integer TQRCustomLabel::MeasureText(std::string_view text) {
-  if (TQRReport* report = ParentReport()) return MulDiv(report->TextWidth(Font(), std::string(text)), Zoom(), 100);
+  if (TQRReport* report = ParentReport()) return MulDiv(report->TextWidth(Font(), text), Zoom(), 100);
   Canvas()->SetFont(Font());
   return Canvas()->TextWidth(text);
 }
 
 Integer TQRCustomLabel::SizingLineHeight() {
   TQRReport* report = ParentReport();
-  return report == nullptr ? 0 : report->TextHeight(Font(), "W") * Zoom() / 100 + 1;
+  if (report == nullptr) return 0;
+  // It follows the font, the zoom and the report alone; a data text asks for
+  // every record.
+  const TLineHeightKey key{contentVersion_, Zoom(), report};
+  if (!sizingLineHeight_ || sizingLineHeight_->first != key)
+    sizingLineHeight_.emplace(key, report->TextHeight(Font(), "W") * Zoom() / 100 + 1);
+  return sizingLineHeight_->second;
 }
 
 void TQRCustomLabel::FormatText(const std::string& text, bool autoSize) {

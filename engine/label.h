@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/printable.h"
 #include "platform/classes/event.h"
@@ -118,6 +119,13 @@ class TQRCustomLabel : public TQRPrintable {
   bool sizingBounds_ = false;
   unsigned contentVersion_ = 0;
   std::optional<TFormatInputs> formattedFrom_;
+  struct TLineHeightKey {
+    unsigned contentVersion;
+    Integer zoom;
+    const void* report;
+    bool operator==(const TLineHeightKey&) const = default;
+  };
+  std::optional<std::pair<TLineHeightKey, Integer>> sizingLineHeight_;
 };
 
 // Publishes AutoStretch and WordWrap (not every text printable has them).

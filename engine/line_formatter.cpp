@@ -132,5 +132,10 @@ std::vector<std::string> SplitIntoWords(std::string_view text) {
 
 void FormatParagraph(std::string_view paragraph, const TLineFormatRules& rules, const TTextMeasure& measure,
                      std::vector<std::string>& lines) {
+  // The common case of a data value: one line, as it stands.
+  if (rules.AutoSize && paragraph.find_first_of("\r\n") == std::string_view::npos) {
+    lines.emplace_back(paragraph);
+    return;
+  }
   TParagraphFormatter(rules, measure, lines).Format(paragraph);
 }

@@ -1,20 +1,11 @@
 #include "engine/page_store.h"
 
-#include <unistd.h>
-
 #include <vector>
 
+#include "engine/page_spill_file.h"
 #include "platform/rtl/temp_file.h"
 
 namespace {
-
-// The spill file: opened by its creator (so no other process can slip in
-// between making the name and opening it) and deleted when closed.
-class TQRSpillFile : public TFileStream {
- public:
-  TQRSpillFile(std::string fileName, int handle) : TFileStream(std::move(fileName), handle, AdoptHandle{}) {}
-  ~TQRSpillFile() override { ::unlink(FileName().c_str()); }
-};
 
 constexpr Int64 kCopyPiece = 10240;
 

@@ -98,7 +98,11 @@ void TQRPrintable::SetBounds(Integer left, Integer top, Integer width, Integer h
     if (height != 0) loadedBounds_.Height = height;
     return;
   }
-  {
+  // Unzoomed, the control's bounds are the size values in whole pixels, so
+  // asking for the bounds the control has changes nothing.
+  const bool unchanged = left == Left() && top == Top() && width == Width() && height == Height() &&
+                         size_->ParentPanelZoom().value_or(100) == 100;
+  if (!unchanged) {
     // Compared in whole pixels, so that a value the screen cannot show
     // exactly is kept until the control really moves or resizes.
     TPixelsScope pixels(*size_);

@@ -11,7 +11,12 @@ void TQRPrintableSize::DefineClass(TPropertyBuilder<TQRPrintableSize>& p) {
 }
 
 std::optional<Integer> TQRPrintableSize::PanelZoom() const {
-  if (GetUnits() != TQRUnit::Pixels || control_ == nullptr) return std::nullopt;
+  if (GetUnits() != TQRUnit::Pixels) return std::nullopt;
+  return ParentPanelZoom();
+}
+
+std::optional<Integer> TQRPrintableSize::ParentPanelZoom() const {
+  if (control_ == nullptr) return std::nullopt;
   TWinControl* parent = control_->Parent();
   if (parent == nullptr) return std::nullopt;
   // Asked for every bounds change of a run; the type test is made once per
@@ -29,7 +34,11 @@ Extended TQRPrintableSize::Scaled(int index, std::optional<Integer> panelZoom) c
   return panelZoom ? value * *panelZoom * 0.01L : value;
 }
 
-Extended TQRPrintableSize::GetValue(int index) const { return Scaled(index, PanelZoom()); }
+Extended TQRPrintableSize::GetValue(int index) const {
+  // What a run reads for every print.
+  if (GetUnits() == TQRUnit::Native) return values_[index];
+  return Scaled(index, PanelZoom());
+}
 
 std::array<Integer, 4> TQRPrintableSize::RoundedValues() const {
   const std::optional<Integer> panelZoom = PanelZoom();

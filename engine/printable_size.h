@@ -27,6 +27,8 @@ class TQRPrintableSize : public TQRUnitBase {
   Extended GetValue(int index) const;
   // The four values as GetValue gives them, rounded, indexed by kHeight...kWidth.
   std::array<Integer, 4> RoundedValues() const;
+  // The zoom of the report or band the printable sits on, if any.
+  std::optional<Integer> ParentPanelZoom() const;
   // Stores the converted value and pushes the control's new pixel bounds.
   void SetValue(int index, Extended value);
   Extended Height() const { return GetValue(kHeight); }

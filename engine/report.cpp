@@ -166,7 +166,7 @@ void TQRReport::SetUnits(TQRUnit value) {
   ForEachChildPrintable(this, [value](TQRPrintable* printable) { printable->Size()->SetUnits(value); });
 }
 
-Integer TQRReport::TextWidth(TFont* font, const std::string& text) {
+Integer TQRReport::TextWidth(TFont* font, std::string_view text) {
   if (measureDC_ == nullptr || font == nullptr) return 0;
   try {
     measureDC_->SelectFont(font->Handle());
@@ -176,7 +176,7 @@ Integer TQRReport::TextWidth(TFont* font, const std::string& text) {
   }
 }
 
-Integer TQRReport::TextHeight(TFont* font, const std::string&) {
+Integer TQRReport::TextHeight(TFont* font, std::string_view) {
   if (measureDC_ == nullptr || font == nullptr) return 0;
   try {
     measureDC_->SelectFont(font->Handle());

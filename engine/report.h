@@ -10,6 +10,7 @@
 // BandListItem, which read the current list at every step.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/band_type.h"
@@ -113,9 +114,9 @@ class TQRReport : public TQRBasePanel {
 
   // Pixels of `text` in `font` on the report's measuring context, plus 1;
   // 0 when it cannot be measured.
-  Integer TextWidth(TFont* font, const std::string& text);
+  Integer TextWidth(TFont* font, std::string_view text);
   // Pixel height of "A" in `font`; 0 when it cannot be measured.
-  Integer TextHeight(TFont* font, const std::string& text);
+  Integer TextHeight(TFont* font, std::string_view text);
 
   // The printer object of the current run or preview; not owned here.
   TQRPrinter* QRPrinter() const { return qrPrinter_; }

@@ -309,8 +309,16 @@ TSize TDeviceContext::GetTextExtent(std::u16string_view text) const {
 }
 
 TSize TDeviceContext::GetTextExtent(std::string_view utf8) const {
-  std::u16string text = Utf8ToUtf16(utf8);
-  return GetTextExtent(std::u16string_view(text));
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) {
+    std::u16string text = Utf8ToUtf16(utf8);
+    return GetTextExtent(std::u16string_view(text));
+  }
+  // ASCII is one character per byte: measured without converting.
+  const folian::graphics::ResolvedFont& font = SelectedFont();
+  long long width = 0;
+  for (char c : utf8) width += font.Glyph(static_cast<unsigned char>(c)).advance;
+  return {RoundToInt(width / std::fabs(scaleX_)), RoundToInt(font.Height() / std::fabs(scaleY_))};
 }
 
 TTextMetric TDeviceContext::GetTextMetrics() const {
