@@ -145,7 +145,7 @@ void TQRCustomBand::SetUnits(TQRUnit value) {
 TQRChildBand* TQRCustomBand::ChildBand() const {
   if (parentReport_ == nullptr) return nullptr;
   for (Integer i = 0; i < parentReport_->BandCount(); ++i) {
-    auto* child = dynamic_cast<TQRChildBand*>(parentReport_->BandListItem(i));
+    auto* child = ObjectAs<TQRChildBand>(parentReport_->BandListItem(i));
     if (child != nullptr && child->ParentBand() == this) return child;
   }
   return nullptr;

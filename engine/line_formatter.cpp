@@ -1,5 +1,7 @@
 #include "engine/line_formatter.h"
 
+#include <algorithm>
+
 #include "engine/utf8_text.h"
 
 namespace {
@@ -133,7 +135,7 @@ std::vector<std::string> SplitIntoWords(std::string_view text) {
 void FormatParagraph(std::string_view paragraph, const TLineFormatRules& rules, const TTextMeasure& measure,
                      std::vector<std::string>& lines) {
   // The common case of a data value: one line, as it stands.
-  if (rules.AutoSize && paragraph.find_first_of("\r\n") == std::string_view::npos) {
+  if (rules.AutoSize && std::none_of(paragraph.begin(), paragraph.end(), [](char c) { return c == '\r' || c == '\n'; })) {
     lines.emplace_back(paragraph);
     return;
   }
