@@ -119,9 +119,9 @@ Integer TQRCustomLabel::SizingLineHeight() {
 
 void TQRCustomLabel::FormatText(const std::string& text, bool autoSize) {
   const TLineFormatRules rules{autoSize, wordWrap_, Width()};
-  std::vector<std::string> lines;
-  FormatParagraph(text, rules, [this](std::string_view piece) { return MeasureText(piece); }, lines);
-  for (const std::string& line : lines) formattedLines_->Add(line);
+  paragraphLines_.clear();
+  FormatParagraph(text, rules, [this](std::string_view piece) { return MeasureText(piece); }, paragraphLines_);
+  for (const std::string& line : paragraphLines_) formattedLines_->Add(line);
 }
 
 TQRCustomLabel::TFormatInputs TQRCustomLabel::FormatInputs() const {
@@ -136,7 +136,8 @@ void TQRCustomLabel::FormatLines() {
     linesFormatted_ = true;
     return;
   }
-  if (!sizingBounds_ && formattedFrom_ && *formattedFrom_ == FormatInputs()) {
+  TFormatInputs inputs = FormatInputs();
+  if (!sizingBounds_ && formattedFrom_ == inputs) {
     linesFormatted_ = true;
     return;
   }
@@ -156,10 +157,15 @@ void TQRCustomLabel::FormatLines() {
     for (int i = 0; i < lines_->Count(); ++i) FormatText(lines_->Get(i), false);
   }
   if (autoSize_ && sizes) FitWidthToLines(lineHeight);
-  if (sizingBounds_)
+  if (sizingBounds_) {
     formattedFrom_.reset();
-  else
-    formattedFrom_ = FormatInputs();
+  } else {
+    // Formatting moves and sizes the control and changes nothing else.
+    inputs.left = Left();
+    inputs.width = Width();
+    inputs.height = Height();
+    formattedFrom_ = std::move(inputs);
+  }
   linesFormatted_ = true;
 }
 
@@ -203,7 +209,7 @@ void TQRCustomLabel::PaintLines(TCanvas& canvas, const TRect& rect, Integer line
     if (Frame()->DrawTop() && Frame()->Width() > 0) y += inset;
     if (Frame()->DrawLeft()) x += inset;
   }
-  HDC dc = TextHandle(canvas);
+  HDC dc = canvas.TextHandle();
   SetBkMode(dc, TRANSPARENT);
   switch (Alignment()) {
     case taLeftJustify:

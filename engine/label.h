@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/printable.h"
 #include "platform/classes/event.h"
@@ -126,6 +127,7 @@ class TQRCustomLabel : public TQRPrintable {
     bool operator==(const TLineHeightKey&) const = default;
   };
   std::optional<std::pair<TLineHeightKey, Integer>> sizingLineHeight_;
+  std::vector<std::string> paragraphLines_;  // kept for its room; a data text formats every record
 };
 
 // Publishes AutoStretch and WordWrap (not every text printable has them).

@@ -53,7 +53,7 @@ Extended TQRCustomLabel::PrintLineHeight(TCanvas& canvas) const {
 }
 
 void TQRCustomLabel::PreparePrintCanvas(TCanvas& canvas) const {
-  HDC dc = TextHandle(canvas);
+  HDC dc = canvas.TextHandle();
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TextAlignOf(Alignment()));
 }
@@ -134,7 +134,7 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
       }
     }
     if (run.CanvasOutput && !line.empty())
-      ExtTextOut(TextHandle(*canvas), printer.XPos(x), printer.YPos(y), 0, nullptr, line, nullptr);
+      ExtTextOut(canvas->TextHandle(), printer.XPos(x), printer.YPos(y), 0, nullptr, line, nullptr);
     if (run.ExportActive && run.ActiveFilter != nullptr)
       run.ActiveFilter->TextOut(x, y, Font(), Color(), Alignment(), line);
     y += lineHeight;

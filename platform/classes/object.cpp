@@ -1,9 +1,15 @@
 #include "platform/classes/object.h"
 
+TClassInfo::TClassInfo(const char* name, TClass parent, DefineFn define)
+    : name_(name), parent_(parent), define_(define) {
+  if (parent_ != nullptr) lineage_ = parent_->lineage_;
+  lineage_.push_back(this);
+}
+
 bool TClassInfo::InheritsFrom(TClass ancestor) const {
-  for (TClass c = this; c != nullptr; c = c->parent_)
-    if (c == ancestor) return true;
-  return false;
+  if (ancestor == nullptr || ancestor->lineage_.empty()) return false;
+  const std::size_t depth = ancestor->lineage_.size() - 1;
+  return depth < lineage_.size() && lineage_[depth] == ancestor;
 }
 
 const TPropertyList& TClassInfo::Properties() const {

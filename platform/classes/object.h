@@ -21,13 +21,14 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/classes/properties.h"
 
 class TClassInfo {
  public:
   using DefineFn = void (*)(TPropertyList&);
-  TClassInfo(const char* name, TClass parent, DefineFn define) : name_(name), parent_(parent), define_(define) {}
+  TClassInfo(const char* name, TClass parent, DefineFn define);
   TClassInfo(const TClassInfo&) = delete;
   TClassInfo& operator=(const TClassInfo&) = delete;
 
@@ -42,6 +43,9 @@ class TClassInfo {
  private:
   std::string name_;
   TClass parent_;
+  // The classes from the root down to this one, so that InheritsFrom is one
+  // look-up at the ancestor's depth.
+  std::vector<TClass> lineage_;
   DefineFn define_;
   mutable std::once_flag built_;
   mutable TPropertyList properties_;

@@ -78,6 +78,9 @@ class TCanvas : public TPersistent {
   // The device context; subclasses make it on demand. Raises
   // EInvalidOperation "Canvas does not allow drawing" when there is none.
   HDC Handle();
+  // The handle with the canvas's font and text colour selected, for text
+  // calls made straight on it.
+  HDC TextHandle() { return Require(kFont); }
   // Uses `dc` (not owned) from now on; null detaches.
   void SetHandle(HDC dc);
   bool HandleAllocated() const { return dc_ != nullptr; }

@@ -28,12 +28,10 @@ Int64 Trunc(Extended x) {
 }
 
 Int64 Round(Extended x) {
-  if (std::isnan(x)) InvalidOp();
-  // The default mode rounds halves to even; rint, unlike nearbyint, does not
-  // save and restore the floating environment, which made it many times slower.
-  Extended r = std::rint(x);
-  if (!FitsInt64(r)) InvalidOp();
-  return static_cast<Int64>(r);
+  // Exactly the values that round into Int64 (NaN fails both tests); the
+  // default mode rounds halves to even, in a single conversion.
+  if (!(x >= -0x1p63L && x < 0x1p63L - 0.5L)) InvalidOp();
+  return std::llrint(x);
 }
 
 Extended Int(Extended x) {
