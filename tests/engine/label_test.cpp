@@ -61,6 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoSizeCase{taRightJustify, [](Integer w) { return 100 + 200 - w; }},
                       AutoSizeCase{taCenter, [](Integer w) { return 100 + (200 - w) / 2; }}));
 
+// Formatting the same text again is skipped, but only while nothing it
+// follows has changed: neither the AutoSize flag, which is written straight
+// into its field, nor the frame, nor the font.
+TEST_F(LabelTest, FormattingAgainFollowsEveryChangeBesideTheText) {
+  TQRLabel& label = FixedLabel(0, 40);
+  label.SetCaption("aaa bbb ccc");
+  const std::vector<std::string> wrapped = LinesOf(label.FormattedLines());
+  ASSERT_GT(wrapped.size(), 1u);
+
+  label.SetAutoSize(true);
+  label.FormatLines();
+  EXPECT_EQ(LinesOf(label.FormattedLines()), (std::vector<std::string>{"aaa bbb ccc"}));
+  const Integer plain = label.Width();
+  EXPECT_EQ(plain, TextWidth(label, "aaa bbb ccc"));
+  label.FormatLines();
+  EXPECT_EQ(label.Width(), plain);
+
+  label.Frame()->SetDraw(TQRFrame::kLeft, true);
+  label.Frame()->SetWidth(3);
+  label.FormatLines();
+  EXPECT_EQ(label.Width(), plain + 3);
+
+  label.Font()->SetSize(label.Font()->Size() * 2);
+  EXPECT_GT(label.Width(), plain + 3);
+}
+
 TEST_F(LabelTest, LinesBreakAtTheControlWidthAtItsZoom) {
   TQRLabel& label = Add<TQRLabel>("Label1");
   label.SetAutoSize(false);

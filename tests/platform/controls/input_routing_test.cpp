@@ -218,6 +218,18 @@ TEST_F(ControlsTest, PostedMessagesArriveInOrderAndNotAfterTheirTargetWent) {
   alive->Free();
 }
 
+// A run asks once per record; the window system waits between its passes,
+// the program's own messages never do.
+TEST_F(ControlsTest, ABusyRunHandlesPostedMessagesAtOnce) {
+  std::vector<Cardinal> kept;
+  auto* panel = Create<TRecordingPanel>(nullptr, kept);
+  Application->ProcessMessagesWhileBusy();
+  PostMessage(panel, WM_USER + 1);
+  Application->ProcessMessagesWhileBusy();
+  EXPECT_EQ(kept, (std::vector<Cardinal>{WM_USER + 1}));
+  panel->Free();
+}
+
 TEST_F(ControlsTest, KeyStatesHaveTheHighByteSetWhileHeld) {
   ResetKeyStates();
   EXPECT_EQ(GetKeyState(VK_SHIFT), 0);

@@ -14,6 +14,7 @@
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/pen_brush.h"
 #include "platform/graphics/picture.h"
+#include "platform/rtl/codepage.h"
 #include "tests/platform/graphics/graphics_test_support.h"
 
 // A component with the graphics objects as published properties.
@@ -98,6 +99,10 @@ TEST_F(GraphicsObjectsTest, ObjectsNotifyChangesAndCopy) {
   font.SetStyle({fsBold});  // unchanged: no notice
   font.SetColor(clRed);
   EXPECT_EQ(changes, 2);
+  TFont same;
+  same.Assign(&font);
+  font.Assign(&same);  // a copy of itself changes nothing either
+  EXPECT_EQ(changes, 2);
 
   TPen pen, copy;
   pen.SetWidth(0);
@@ -155,6 +160,9 @@ TEST_F(GraphicsObjectsTest, ArialMetricTextMeasuresTheSameEverywhere) {
   auto memory = CreateCompatibleDC(nullptr);
   memory->SelectFont(canvas.Font()->Handle());
   EXPECT_EQ(memory->GetTextExtent(std::string_view("Hello World")).cx, 66);
+  // ASCII is measured without conversion: the same as its UTF-16 form.
+  for (std::string_view text : {"Hello World", "", "x", "Ärger über"})
+    EXPECT_EQ(memory->GetTextExtent(text), memory->GetTextExtent(std::u16string_view(Utf8ToUtf16(text)))) << text;
 
   canvas.Font()->SetSize(0);  // a defined size, not a failure
   EXPECT_GT(canvas.TextHeight("W"), 0);

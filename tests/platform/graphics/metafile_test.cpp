@@ -178,6 +178,36 @@ TEST_F(MetafileTest, RecordsTheHeaderObjectsAndUnicodeText) {
   EXPECT_NE(std::search(emf.begin(), emf.end(), utf16.begin(), utf16.end()), emf.end());
 }
 
+// A mode set to what the records already hold, or a clip removed where
+// none was recorded, adds nothing; the first setting and the first one after
+// RestoreDC always go in, since the picture may play onto any state.
+TEST_F(MetafileTest, ModesAndClipsAreRecordedOnlyWhenTheyChange) {
+  auto metafile = std::make_unique<TMetafile>();
+  metafile->SetWidth(kWidth);
+  metafile->SetHeight(kHeight);
+  {
+    TMetafileCanvas canvas(metafile.get());
+    HDC dc = canvas.Handle();
+    SetTextColor(dc, 0x000000);  // the context's own default
+    SetTextColor(dc, 0x000000);
+    SetBkMode(dc, TRANSPARENT);
+    SetBkMode(dc, TRANSPARENT);
+    SelectClipRgn(dc, nullptr);
+    IntersectClipRect(dc, 0, 0, 10, 10);
+    SelectClipRgn(dc, nullptr);
+    SelectClipRgn(dc, nullptr);
+    const Integer saved = SaveDC(dc);
+    SetTextColor(dc, 0x0000FF);
+    RestoreDC(dc, saved);
+    SetTextColor(dc, 0x000000);
+  }
+  std::map<LongWord, int> types = RecordTypes(metafile->Data());
+  EXPECT_EQ(types[24], 3);  // SETTEXTCOLOR
+  EXPECT_EQ(types[18], 1);  // SETBKMODE
+  EXPECT_EQ(types[30], 1);  // INTERSECTCLIPRECT
+  EXPECT_EQ(types[75], 1);  // EXTSELECTCLIPRGN
+}
+
 TEST_F(MetafileTest, SizeSurvivesSavingAndLoading) {
   auto metafile = RecordScene();
   TMemoryStream stream;

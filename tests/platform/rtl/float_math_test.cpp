@@ -30,6 +30,9 @@ TEST(FloatMath, TruncIntFrac) {
   EXPECT_EQ(Sqrt(4), 2);
   EXPECT_EQ(Sqrt(kInf), kInf);
   EXPECT_EQ(Round(-0x1p63L), std::numeric_limits<Int64>::min());
+  // The largest values that still round into Int64.
+  EXPECT_EQ(Round(0x1p63L - 1), std::numeric_limits<Int64>::max());
+  EXPECT_EQ(Round(0x1p62L + 0.5L), (Int64{1} << 62));
 }
 
 TEST(FloatMath, UndefinedOperationsRaiseInvalidOp) {
@@ -41,10 +44,13 @@ TEST(FloatMath, UndefinedOperationsRaiseInvalidOp) {
       EXPECT_EQ(e.Message(), "Invalid floating point operation");
     }
   };
-  for (Extended bad : {kNaN, kInf, -kInf, 1e19L, -1e19L, 0x1p63L}) {
+  for (Extended bad : {kNaN, kInf, -kInf, 1e19L, -1e19L, 0x1p63L, -0x1p63L - 1}) {
     expectInvalid([&] { Trunc(bad); });
     expectInvalid([&] { Round(bad); });
   }
+  // 2^63 - 0.5 truncates into the range but rounds to the even 2^63.
+  EXPECT_EQ(Trunc(0x1p63L - 0.5L), std::numeric_limits<Int64>::max());
+  expectInvalid([] { Round(0x1p63L - 0.5L); });
   expectInvalid([] { Sqrt(-1); });
   expectInvalid([] { Sqrt(kNaN); });
   expectInvalid([] { Int(kNaN); });
