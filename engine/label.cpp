@@ -117,11 +117,18 @@ Integer TQRCustomLabel::SizingLineHeight() {
   return sizingLineHeight_->second;
 }
 
-void TQRCustomLabel::FormatText(const std::string& text, bool autoSize) {
+void TQRCustomLabel::FormatText(const std::string& text, bool autoSize, int& written) {
   const TLineFormatRules rules{autoSize, wordWrap_, Width()};
   paragraphLines_.clear();
   FormatParagraph(text, rules, [this](std::string_view piece) { return MeasureText(piece); }, paragraphLines_);
-  for (const std::string& line : paragraphLines_) formattedLines_->Add(line);
+  for (const std::string& line : paragraphLines_) {
+    // Lines are replaced in place: a data text gives the same count every record.
+    if (written < formattedLines_->Count())
+      formattedLines_->Put(written, line);
+    else
+      formattedLines_->Add(line);
+    ++written;
+  }
 }
 
 TQRCustomLabel::TFormatInputs TQRCustomLabel::FormatInputs() const {
@@ -141,20 +148,23 @@ void TQRCustomLabel::FormatLines() {
     linesFormatted_ = true;
     return;
   }
-  formattedLines_->Clear();
   const bool onReport = ParentReport() != nullptr;
   const bool sizes = !sizingBounds_ && onReport;
   const Integer lineHeight = sizes ? SizingLineHeight() : 0;
-  if (!Caption().empty()) {
-    FormatText(Caption(), autoSize_);
-    if (sizes) {
-      TFlagScope sizing(sizingBounds_);
-      if (Height() < lineHeight) SetHeight(lineHeight);
-    }
+  const bool fromCaption = !Caption().empty();
+  int written = 0;
+  if (fromCaption) {
+    FormatText(Caption(), autoSize_, written);
   } else if (autoSize_) {
     formattedLines_->Assign(*lines_);
+    written = formattedLines_->Count();
   } else {
-    for (int i = 0; i < lines_->Count(); ++i) FormatText(lines_->Get(i), false);
+    for (int i = 0; i < lines_->Count(); ++i) FormatText(lines_->Get(i), false, written);
+  }
+  while (formattedLines_->Count() > written) formattedLines_->Delete(formattedLines_->Count() - 1);
+  if (fromCaption && sizes) {
+    TFlagScope sizing(sizingBounds_);
+    if (Height() < lineHeight) SetHeight(lineHeight);
   }
   if (autoSize_ && sizes) FitWidthToLines(lineHeight);
   if (sizingBounds_) {

@@ -87,7 +87,8 @@ class TQRCustomLabel : public TQRPrintable {
   Integer MeasureText(std::string_view text);
   // The height a formatted line takes in the control's pixels.
   Integer SizingLineHeight();
-  void FormatText(const std::string& text, bool autoSize);
+  // Formats one paragraph into FormattedLines from line `written` on.
+  void FormatText(const std::string& text, bool autoSize, int& written);
   void FitWidthToLines(Integer lineHeight);
 
   // Everything the output lines and the sized bounds follow from. The same
