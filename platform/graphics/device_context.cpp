@@ -302,23 +302,22 @@ std::vector<Integer> TDeviceContext::GetCharAdvances(std::u16string_view text) c
   return advances;
 }
 
+TSize TDeviceContext::ExtentOfAdvance(long long width) const {
+  return {RoundToInt(width / std::fabs(scaleX_)), RoundToInt(SelectedFont().Height() / std::fabs(scaleY_))};
+}
+
 TSize TDeviceContext::GetTextExtent(std::u16string_view text) const {
-  const folian::graphics::ResolvedFont& font = SelectedFont();
-  const long long width = folian::graphics::TextAdvance(font, text);
-  return {RoundToInt(width / std::fabs(scaleX_)), RoundToInt(font.Height() / std::fabs(scaleY_))};
+  return ExtentOfAdvance(folian::graphics::TextAdvance(SelectedFont(), text));
 }
 
 TSize TDeviceContext::GetTextExtent(std::string_view utf8) const {
   const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (!ascii) {
-    std::u16string text = Utf8ToUtf16(utf8);
-    return GetTextExtent(std::u16string_view(text));
-  }
+  if (!ascii) return GetTextExtent(std::u16string_view(Utf8ToUtf16(utf8)));
   // ASCII is one character per byte: measured without converting.
   const folian::graphics::ResolvedFont& font = SelectedFont();
   long long width = 0;
   for (char c : utf8) width += font.Glyph(static_cast<unsigned char>(c)).advance;
-  return {RoundToInt(width / std::fabs(scaleX_)), RoundToInt(font.Height() / std::fabs(scaleY_))};
+  return ExtentOfAdvance(width);
 }
 
 TTextMetric TDeviceContext::GetTextMetrics() const {

@@ -171,6 +171,8 @@ class TDeviceContext {
   // The selected font resolved at the current scale, kept until the font
   // version changes.
   const folian::graphics::ResolvedFont& SelectedFont() const;
+  // The extent of a text whose advances add up to `width` device pixels.
+  TSize ExtentOfAdvance(long long width) const;
 
  private:
   void UpdateScale();
