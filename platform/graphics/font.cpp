@@ -80,7 +80,7 @@ void TFont::DefineClass(TPropertyBuilder<TFont>& p) {
 }
 
 void TFont::Assign(TPersistent* source) {
-  auto* font = dynamic_cast<TFont*>(source);
+  auto* font = ObjectAs<TFont>(source);
   if (!font) {
     TGraphicsObject::Assign(source);
     return;
