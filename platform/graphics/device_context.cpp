@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -16,7 +17,10 @@ Integer RoundToInt(double v) {
   if (!std::isfinite(v)) return 0;
   if (v > 2147483647.0) return 2147483647;
   if (v < -2147483648.0) return -2147483647 - 1;
-  return static_cast<Integer>(std::lround(v));
+  // Halves away from zero, as lround, without a library call.
+  const auto whole = static_cast<std::int64_t>(v);
+  const double rest = v - static_cast<double>(whole);
+  return static_cast<Integer>(whole + (rest >= 0.5) - (rest <= -0.5));
 }
 
 }  // namespace
@@ -316,7 +320,7 @@ TSize TDeviceContext::GetTextExtent(std::string_view utf8) const {
   // ASCII is one character per byte: measured without converting.
   const folian::graphics::ResolvedFont& font = SelectedFont();
   long long width = 0;
-  for (char c : utf8) width += font.Glyph(static_cast<unsigned char>(c)).advance;
+  for (char c : utf8) width += font.Advance(static_cast<unsigned char>(c));
   return ExtentOfAdvance(width);
 }
 

@@ -120,7 +120,10 @@ const GlyphInfo& ResolvedFont::Glyph(char32_t ch) const {
     }
   }
   const GlyphInfo& stored = glyphs_.emplace(ch, info).first->second;
-  if (ch < latin_.size()) latin_[ch] = &stored;
+  if (ch < latin_.size()) {
+    latin_[ch] = &stored;
+    latinAdvance_[ch] = stored.advance;
+  }
   return stored;
 }
 
