@@ -3,7 +3,6 @@
 #include "platform/classes/reader.h"
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
-#include "platform/db/fields_blob.h"
 #include "platform/db/fields_datetime.h"
 #include "platform/db/fields_numeric.h"
 #include "platform/db/fields_text.h"
@@ -18,7 +17,7 @@ constexpr std::size_t kDataSourceNameLength = 30;
 
 }  // namespace
 
-bool IsMemoOrBlobField(const TField* field) { return ObjectAs<const TBlobField>(field) != nullptr; }
+bool IsMemoOrBlobField(const TField* field) { return field != nullptr && field->IsBlob(); }
 
 void TQRDBText::DefineClass(TPropertyBuilder<TQRDBText>& p) {
   PublishTextFlow(p);

@@ -73,7 +73,7 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
   TQRPrinter& printer = *QRPrinter();
   const TQRReportRunState& run = report.RunState();
   TCaptionRestore restore(*this);
-  if (!Caption().empty() && OnPrint) {
+  if (OnPrint && !Caption().empty()) {
     std::string value = Caption();
     OnPrint(this, value);
     canvas->SetFont(Font());

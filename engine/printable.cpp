@@ -23,11 +23,6 @@ class TFlagScope {
 
 }  // namespace
 
-void ForEachChildPrintable(TWinControl* parent, const std::function<void(TQRPrintable*)>& action) {
-  for (Integer i = 0; i < parent->ControlCount(); ++i)
-    if (auto* printable = ObjectAs<TQRPrintable>(parent->Controls(i))) action(printable);
-}
-
 TQRPrintable::TQRPrintable(TComponent* owner)
     : TCustomControl(owner), frame_(std::make_unique<TQRFrame>()), size_(std::make_unique<TQRPrintableSize>(this)) {
   frame_->SetParent(this);

@@ -10,7 +10,6 @@
 // the frame, AfterConstruction gives the control its 10 x 10 pixels through
 // the virtual SetBounds. Descendants set their own first size in their
 // AfterConstruction after calling the inherited one.
-#include <functional>
 #include <memory>
 
 #include "engine/frame.h"
@@ -95,4 +94,8 @@ class TQRPrintable : public TCustomControl {
 
 // Calls `action` for each child control of `parent` that is a printable,
 // walking by index so that a change of the children cannot break the walk.
-void ForEachChildPrintable(TWinControl* parent, const std::function<void(TQRPrintable*)>& action);
+template <typename Action>
+void ForEachChildPrintable(TWinControl* parent, Action action) {
+  for (Integer i = 0; i < parent->ControlCount(); ++i)
+    if (auto* printable = ObjectAs<TQRPrintable>(parent->Controls(i))) action(printable);
+}

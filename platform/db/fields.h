@@ -33,6 +33,8 @@ class TField : public TComponent {
   const std::string& FieldName() const { return fieldName_; }
   void SetFieldName(const std::string& name);
   TFieldType DataType() const { return dataType_; }
+  // True for the blob fields (memos, pictures, binary data).
+  virtual bool IsBlob() const { return false; }
   // 1-based column in the dataset's records; 0 for lookup fields.
   int FieldNo() const { return fieldNo_; }
   // Position in the dataset's field list.

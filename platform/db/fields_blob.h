@@ -59,6 +59,7 @@ class TBlobField : public TBinaryField {
     SetDataType(ftBlob);
     TField::SetSize(0);
   }
+  bool IsBlob() const override { return true; }
 
  protected:
   const char* KindName() const override { return "Blob"; }
