@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "platform/rtl/exceptions.h"
 
@@ -30,8 +31,14 @@ std::string WriteAt(int handle, const std::vector<Byte>& bytes, Int64 offset) {
 
 }  // namespace
 
-TQRSpillFile::TQRSpillFile(std::string fileName, int handle)
-    : TFileStream(std::move(fileName), handle, AdoptHandle{}), writer_([this] { WriteQueued(); }) {}
+TQRSpillFile::TQRSpillFile(std::string fileName, int handle) : TFileStream(std::move(fileName), handle, AdoptHandle{}) {
+  try {
+    writer_ = std::thread([this] { WriteQueued(); });
+  } catch (const std::system_error& error) {
+    ::unlink(FileName().c_str());
+    throw EFCreateError("Cannot create file " + FileName() + ". " + error.what());
+  }
+}
 
 TQRSpillFile::~TQRSpillFile() {
   {
@@ -47,7 +54,8 @@ void TQRSpillFile::WriteQueued() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;
+    // A file being closed is deleted: what still waits need not be written.
+    if (stopping_) return;
     TPiece piece = std::move(queue_.front());
     queue_.pop_front();
     writing_ = true;
