@@ -92,9 +92,9 @@ class TObject {
   void Free();
 };
 
-// `object` as a T when its class is T or descends from it, else null. A walk
-// up the class table: on hot paths over deep hierarchies much cheaper than
-// dynamic_cast. T must declare its own FOLIAN_CLASS.
+// `object` as a T when its class is T or descends from it, else null. One
+// look-up in the class table: on hot paths over deep hierarchies much
+// cheaper than dynamic_cast. T must declare its own FOLIAN_CLASS.
 template <typename T, typename From>
 T* ObjectAs(From* object) {
   return object != nullptr && object->InheritsFrom(T::StaticClass()) ? static_cast<T*>(object) : nullptr;

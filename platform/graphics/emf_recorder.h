@@ -6,9 +6,9 @@
 // longer in use) it needs; text carries its Unicode characters and their
 // advances; pictures become STRETCHDIBITS or ALPHABLEND records.
 #include <array>
-#include <optional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 

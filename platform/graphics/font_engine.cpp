@@ -120,10 +120,7 @@ const GlyphInfo& ResolvedFont::Glyph(char32_t ch) const {
     }
   }
   const GlyphInfo& stored = glyphs_.emplace(ch, info).first->second;
-  if (ch < latin_.size()) {
-    latin_[ch] = &stored;
-    latinAdvance_[ch] = stored.advance;
-  }
+  if (ch < latin_.size()) latin_[ch] = &stored;
   return stored;
 }
 

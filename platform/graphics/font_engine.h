@@ -44,10 +44,10 @@ class ResolvedFont {
 
   // The glyph for one character (a code point).
   const GlyphInfo& Glyph(char32_t ch) const;
-  // Its advance in device pixels; the first 256 code points from a table of
-  // their own, since measuring text asks for little else.
+  // Its advance in device pixels, what measuring asks for; the first 256
+  // code points without a call.
   int Advance(char32_t ch) const {
-    if (ch < latinAdvance_.size() && latinAdvance_[ch] != kUnknownAdvance) return latinAdvance_[ch];
+    if (ch < latin_.size() && latin_[ch] != nullptr) return latin_[ch]->advance;
     return Glyph(ch).advance;
   }
 
@@ -61,12 +61,6 @@ class ResolvedFont {
   mutable std::unordered_map<char32_t, GlyphInfo> glyphs_;
   // Straight lookup for the first 256 code points (the map's nodes stay put).
   mutable std::array<const GlyphInfo*, 256> latin_{};
-  static constexpr int kUnknownAdvance = -1 << 30;
-  mutable std::array<int, 256> latinAdvance_ = [] {
-    std::array<int, 256> unknown;
-    unknown.fill(kUnknownAdvance);
-    return unknown;
-  }();
 };
 
 // The font at `emPixels` device pixels of character height (cached).
