@@ -52,7 +52,7 @@ void TQRCustomLabel::Loaded() {
 }
 
 void TQRCustomLabel::SetName(const std::string& name) {
-  if (Caption().empty() || Caption() == Name()) SetCaption(name);
+  if (StoredText().empty() || StoredText() == Name()) SetCaption(name);
   TQRPrintable::SetName(name);
 }
 
@@ -62,7 +62,10 @@ void TQRCustomLabel::SetParent(TWinControl* parent) {
 }
 
 void TQRCustomLabel::SetText(const std::string& value) {
-  TQRPrintable::SetText(value);
+  if (value != StoredText()) {
+    ++textVersion_;
+    TQRPrintable::SetText(value);
+  }
   linesFormatted_ = false;
   FormatLines();
   Invalidate();
@@ -119,21 +122,25 @@ Integer TQRCustomLabel::SizingLineHeight() {
 
 void TQRCustomLabel::FormatText(const std::string& text, bool autoSize, int& written) {
   const TLineFormatRules rules{autoSize, wordWrap_, Width()};
+  if (FormatsAsOneLine(text, rules)) {
+    PutFormattedLine(written++, text);
+    return;
+  }
   paragraphLines_.clear();
   FormatParagraph(text, rules, [this](std::string_view piece) { return MeasureText(piece); }, paragraphLines_);
-  for (const std::string& line : paragraphLines_) {
-    // Lines are replaced in place: a data text gives the same count every record.
-    if (written < formattedLines_->Count())
-      formattedLines_->Put(written, line);
-    else
-      formattedLines_->Add(line);
-    ++written;
-  }
+  for (const std::string& line : paragraphLines_) PutFormattedLine(written++, line);
+}
+
+void TQRCustomLabel::PutFormattedLine(int index, const std::string& line) {
+  if (index < formattedLines_->Count())
+    formattedLines_->Put(index, line);
+  else
+    formattedLines_->Add(line);
 }
 
 TQRCustomLabel::TFormatInputs TQRCustomLabel::FormatInputs() const {
   const TQRFrame& frame = *Frame();
-  return TFormatInputs{Caption(), contentVersion_, Parent(), ParentReport(), Left(), Width(), Height(),
+  return TFormatInputs{textVersion_, contentVersion_, Parent(), ParentReport(), Left(), Width(), Height(),
                        Zoom(), frame.Width(), frame.DrawLeft(), frame.DrawRight(), autoSize_, wordWrap_,
                        ComponentState().Contains(csDesigning), Alignment()};
 }
@@ -151,10 +158,11 @@ void TQRCustomLabel::FormatLines() {
   const bool onReport = ParentReport() != nullptr;
   const bool sizes = !sizingBounds_ && onReport;
   const Integer lineHeight = sizes ? SizingLineHeight() : 0;
-  const bool fromCaption = !Caption().empty();
+  const std::string& caption = StoredText();
+  const bool fromCaption = !caption.empty();
   int written = 0;
   if (fromCaption) {
-    FormatText(Caption(), autoSize_, written);
+    FormatText(caption, autoSize_, written);
   } else if (autoSize_) {
     formattedLines_->Assign(*lines_);
     written = formattedLines_->Count();
@@ -182,7 +190,7 @@ void TQRCustomLabel::FormatLines() {
 void TQRCustomLabel::FitWidthToLines(Integer lineHeight) {
   Integer newWidth = 0;
   for (int i = 0; i < formattedLines_->Count(); ++i)
-    newWidth = std::max(newWidth, MeasureText(formattedLines_->Get(i)));
+    newWidth = std::max(newWidth, MeasureText(formattedLines_->StringRef(i)));
   if (Frame()->DrawLeft()) newWidth += Frame()->Width();
   if (Frame()->DrawRight()) newWidth += Frame()->Width();
   TFlagScope sizing(sizingBounds_);
@@ -235,7 +243,7 @@ void TQRCustomLabel::PaintLines(TCanvas& canvas, const TRect& rect, Integer line
       break;
   }
   for (int i = 0; i < formattedLines_->Count(); ++i) {
-    const std::string line = formattedLines_->Get(i);
+    const std::string& line = formattedLines_->StringRef(i);
     if (!line.empty()) ExtTextOut(dc, x, y + i * lineHeight, 0, nullptr, line, nullptr);
   }
 }

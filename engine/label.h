@@ -89,12 +89,15 @@ class TQRCustomLabel : public TQRPrintable {
   Integer SizingLineHeight();
   // Formats one paragraph into FormattedLines from line `written` on.
   void FormatText(const std::string& text, bool autoSize, int& written);
+  // Line `index` of FormattedLines becomes `line`, replaced in place: a data
+  // text gives the same count every record.
+  void PutFormattedLine(int index, const std::string& line);
   void FitWidthToLines(Integer lineHeight);
 
   // Everything the output lines and the sized bounds follow from. The same
   // inputs give the same lines and bounds, so formatting again is skipped.
   struct TFormatInputs {
-    std::string caption;
+    unsigned textVersion;
     unsigned contentVersion;
     const void* parent;
     const void* report;
@@ -120,6 +123,7 @@ class TQRCustomLabel : public TQRPrintable {
   bool wordWrap_ = true;
   bool sizingBounds_ = false;
   unsigned contentVersion_ = 0;
+  unsigned textVersion_ = 0;  // counts the caption's changes
   std::optional<TFormatInputs> formattedFrom_;
   struct TLineHeightKey {
     unsigned contentVersion;

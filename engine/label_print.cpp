@@ -73,7 +73,7 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
   TQRPrinter& printer = *QRPrinter();
   const TQRReportRunState& run = report.RunState();
   TCaptionRestore restore(*this);
-  if (OnPrint && !Caption().empty()) {
+  if (OnPrint && !StoredText().empty()) {
     std::string value = Caption();
     OnPrint(this, value);
     canvas->SetFont(Font());
@@ -108,12 +108,11 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
     x += width * 0.5L;
   }
   PreparePrintCanvas(*canvas);
-  auto* band = ObjectAs<TQRCustomBand>(Parent());
   Extended shifted = 0;
   for (int i = 0; i < formattedLines_->Count(); ++i) {
-    const std::string line = formattedLines_->Get(i);
     if (y + lineHeight > limit) {
-      if (!stretch || band == nullptr) break;
+      auto* band = stretch ? ObjectAs<TQRCustomBand>(Parent()) : nullptr;
+      if (band == nullptr) break;
       const bool breaks = !band->CanExpand(lineHeight);
       Extended xShift = 0;
       band->ExpandBand(lineHeight, y, xShift);
@@ -132,7 +131,10 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
                         printer.YPos(limit)});
         PreparePrintCanvas(*canvas);
       }
+      // The handlers of a page change may have taken lines away.
+      if (i >= formattedLines_->Count()) break;
     }
+    const std::string& line = formattedLines_->StringRef(i);
     if (run.CanvasOutput && !line.empty())
       ExtTextOut(canvas->TextHandle(), printer.XPos(x), printer.YPos(y), 0, nullptr, line, nullptr);
     if (run.ExportActive && run.ActiveFilter != nullptr)

@@ -1,7 +1,5 @@
 #include "engine/line_formatter.h"
 
-#include <algorithm>
-
 #include "engine/utf8_text.h"
 
 namespace {
@@ -132,10 +130,14 @@ std::vector<std::string> SplitIntoWords(std::string_view text) {
   return words;
 }
 
+bool FormatsAsOneLine(std::string_view paragraph, const TLineFormatRules& rules) {
+  return rules.AutoSize && paragraph.find('\r') == std::string_view::npos &&
+         paragraph.find('\n') == std::string_view::npos;
+}
+
 void FormatParagraph(std::string_view paragraph, const TLineFormatRules& rules, const TTextMeasure& measure,
                      std::vector<std::string>& lines) {
-  // The common case of a data value: one line, as it stands.
-  if (rules.AutoSize && std::none_of(paragraph.begin(), paragraph.end(), [](char c) { return c == '\r' || c == '\n'; })) {
+  if (FormatsAsOneLine(paragraph, rules)) {
     lines.emplace_back(paragraph);
     return;
   }

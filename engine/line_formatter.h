@@ -23,6 +23,10 @@ struct TLineFormatRules {
   Integer WidthLimit = 0;
 };
 
+// Whether the paragraph is its own one output line: AutoSize, and no line
+// breaks in it (the common case of a data value).
+bool FormatsAsOneLine(std::string_view paragraph, const TLineFormatRules& rules);
+
 // Appends the output lines of one paragraph: line feeds are dropped, each
 // carriage return ends a line, and an empty paragraph gives one empty line.
 void FormatParagraph(std::string_view paragraph, const TLineFormatRules& rules, const TTextMeasure& measure,

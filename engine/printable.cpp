@@ -84,6 +84,7 @@ void TQRPrintable::SetParent(TWinControl* parent) {
 void TQRPrintable::SetBounds(Integer left, Integer top, Integer width, Integer height) {
   if (size_->Updating()) {
     TCustomControl::SetBounds(left, top, width, height);
+    boundsFromSize_ = true;
     return;
   }
   if (ComponentState().Contains(csLoading)) {
@@ -95,13 +96,14 @@ void TQRPrintable::SetBounds(Integer left, Integer top, Integer width, Integer h
   }
   // Unzoomed, the control's bounds are the size values in whole pixels, so
   // asking for the bounds the control has changes nothing.
-  const bool unchanged = left == Left() && top == Top() && width == Width() && height == Height() &&
-                         size_->ParentPanelZoom().value_or(100) == 100;
+  const bool boundsAreValues = boundsFromSize_ && size_->ParentPanelZoom().value_or(100) == 100;
+  const bool unchanged = boundsAreValues && left == Left() && top == Top() && width == Width() && height == Height();
   if (!unchanged) {
     // Compared in whole pixels, so that a value the screen cannot show
     // exactly is kept until the control really moves or resizes.
     TPixelsScope pixels(*size_);
-    const std::array<Integer, 4> current = size_->RoundedValues();
+    const std::array<Integer, 4> current =
+        boundsAreValues ? std::array<Integer, 4>{Height(), Left(), Top(), Width()} : size_->RoundedValues();
     if (height != current[TQRPrintableSize::kHeight]) size_->SetHeight(height);
     if (width != current[TQRPrintableSize::kWidth]) size_->SetWidth(width);
     if (top != current[TQRPrintableSize::kTop]) size_->SetTop(top);

@@ -87,6 +87,9 @@ class TQRPrintable : public TCustomControl {
   TQRPrinter* qrPrinter_ = nullptr;
   bool isPrinting_ = false;
   bool aligning_ = false;
+  // Whether the size values set the control's bounds last; a new control's
+  // bounds come before its size values.
+  bool boundsFromSize_ = false;
   TQRLoadedBounds loadedBounds_;
   TAlignment alignment_ = taLeftJustify;
   bool alignToBand_ = false;

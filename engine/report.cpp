@@ -180,7 +180,7 @@ Integer TQRReport::TextHeight(TFont* font, std::string_view) {
   if (measureDC_ == nullptr || font == nullptr) return 0;
   try {
     measureDC_->SelectFont(font->Handle());
-    return measureDC_->GetTextExtent(std::string_view("A")).cy;
+    return measureDC_->TextHeight();
   } catch (const Exception&) {
     return 0;
   }

@@ -24,6 +24,10 @@ constexpr Integer kFallbackFontSize = 10;
 constexpr Integer kFallbackResolution = 96;
 constexpr Integer kFallbackZoom = 100;
 
+Extended TenthMMPerPixel(Integer resolution) {
+  return 254 / static_cast<Extended>(resolution > 0 ? resolution : kFallbackResolution);
+}
+
 }  // namespace
 
 bool InchDefault() { return inchDefault; }
@@ -41,7 +45,15 @@ Integer RoundToInteger(Extended value) {
 }
 
 TQRUnitBase::TQRUnitBase()
-    : resolution_(ScreenPixelsPerInch()), units_(inchDefault ? TQRUnit::Inches : TQRUnit::MM), savedUnits_(units_) {}
+    : resolution_(ScreenPixelsPerInch()),
+      tenthMMPerPixel_(TenthMMPerPixel(resolution_)),
+      units_(inchDefault ? TQRUnit::Inches : TQRUnit::MM),
+      savedUnits_(units_) {}
+
+void TQRUnitBase::SetResolution(Integer value) {
+  resolution_ = value;
+  tenthMMPerPixel_ = TenthMMPerPixel(value);
+}
 
 void TQRUnitBase::DefineProperties(TFiler& filer) {
   filer.DefineProperty(
@@ -57,7 +69,6 @@ Extended TQRUnitBase::CharacterExtent(bool horizontal) const {
 }
 
 Extended TQRUnitBase::LoadUnit(Extended value, TQRUnit unit, bool horizontal) const {
-  const Extended resolution = resolution_ > 0 ? resolution_ : kFallbackResolution;
   const Extended zoom = zoom_ > 0 ? zoom_ : kFallbackZoom;
   switch (unit) {
     case TQRUnit::MM:
@@ -65,7 +76,7 @@ Extended TQRUnitBase::LoadUnit(Extended value, TQRUnit unit, bool horizontal) co
     case TQRUnit::Inches:
       return value * kInchesPerTenthMM;
     case TQRUnit::Pixels:
-      return value / (254 / resolution) * zoom * 0.01L;
+      return value / tenthMMPerPixel_ * zoom * 0.01L;
     case TQRUnit::Characters:
       return value * 0.1L / CharacterExtent(horizontal);
     default:
@@ -74,7 +85,6 @@ Extended TQRUnitBase::LoadUnit(Extended value, TQRUnit unit, bool horizontal) co
 }
 
 Extended TQRUnitBase::SaveUnit(Extended value, TQRUnit unit, bool horizontal) const {
-  const Extended resolution = resolution_ > 0 ? resolution_ : kFallbackResolution;
   const Extended zoom = zoom_ > 0 ? zoom_ : kFallbackZoom;
   switch (unit) {
     case TQRUnit::MM:
@@ -82,7 +92,7 @@ Extended TQRUnitBase::SaveUnit(Extended value, TQRUnit unit, bool horizontal) co
     case TQRUnit::Inches:
       return value * 254;
     case TQRUnit::Pixels:
-      return value * (254 / resolution) / zoom * 100;
+      return value * tenthMMPerPixel_ / zoom * 100;
     case TQRUnit::Characters:
       return value * CharacterExtent(horizontal) * 10;
     default:

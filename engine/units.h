@@ -58,7 +58,7 @@ class TQRUnitBase : public TPersistent {
 
   // The screen's pixels per inch when the object was made.
   Integer Resolution() const { return resolution_; }
-  void SetResolution(Integer value) { resolution_ = value; }
+  void SetResolution(Integer value);
   // The report whose font size the Characters unit uses.
   TQRReport* ParentReport() const { return parentReport_; }
   void SetParentReport(TQRReport* report) { parentReport_ = report; }
@@ -96,6 +96,7 @@ class TQRUnitBase : public TPersistent {
   Extended CharacterExtent(bool horizontal) const;
 
   Integer resolution_;
+  Extended tenthMMPerPixel_;  // follows resolution_; every pixel conversion uses it
   TQRUnit units_;
   TQRUnit savedUnits_;
   TQRReport* parentReport_ = nullptr;

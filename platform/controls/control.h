@@ -222,6 +222,9 @@ class TControl : public TComponent {
   virtual void EnabledChanged();
   virtual void CursorChanged();
   virtual void HintChanged();
+  // The text as SetText stored it, without a copy; for controls whose text
+  // does not live in a native widget.
+  const std::string& StoredText() const { return text_; }
   // Whether the parent must realign when this control changes.
   void RequestAlign();
   // After SetBounds changed the bounds: the base runs Resize when the size

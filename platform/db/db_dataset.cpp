@@ -54,7 +54,7 @@ folian::db::Connection& TDBDataSet::ConnectionUse::operator*() const { return da
 std::unique_ptr<folian::db::Statement> TDBDataSet::InternalOpenCursor() {
   std::string sql;
   std::vector<Cell> values;
-  RecordQuery(sql, values);
+  RecordQuery(sql, values, TRowOrder::Ordered);
   ConnectionUse connection(*this);
   return connection->OpenQuery(sql, values);
 }
@@ -62,7 +62,7 @@ std::unique_ptr<folian::db::Statement> TDBDataSet::InternalOpenCursor() {
 Integer TDBDataSet::InternalRecordCount() {
   std::string sql;
   std::vector<Cell> values;
-  RecordQuery(sql, values);
+  RecordQuery(sql, values, TRowOrder::Unordered);
   ConnectionUse connection(*this);
   auto stmt = connection->OpenQuery(
       "SELECT count(*) FROM (\n" + folian::db::WithoutFinalSemicolon(sql, connection->Dialect()) + "\n) AS counted",
@@ -81,7 +81,7 @@ std::optional<Cell> TDBDataSet::Lookup(const std::string& keyFields, const std::
   // Field names are checked against the dataset's own fields and quoted.
   std::string sql;
   std::vector<Cell> values;
-  RecordQuery(sql, values);
+  RecordQuery(sql, values, TRowOrder::Ordered);
   ConnectionUse connection(*this);
   const auto dialect = connection->Dialect();
   const std::string prefix = "folian_lookup_" + std::to_string(folian::db::DistinctParameterNames(sql, dialect).size());

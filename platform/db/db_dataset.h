@@ -52,9 +52,12 @@ class TDBDataSet : public TDataSet {
   void InternalOpen() override { AcquireDatabase(); }
   void InternalClose() override { ReleaseDatabase(); }
 
+  // Whether a query must give the records in the dataset's order; a count
+  // does not, and an ORDER BY keeps the database from counting cheaply.
+  enum class TRowOrder { Ordered, Unordered };
   // The SELECT whose rows are the records, and the values of its :name
   // parameters in order of first use.
-  virtual void RecordQuery(std::string& sql, std::vector<folian::db::Cell>& values) = 0;
+  virtual void RecordQuery(std::string& sql, std::vector<folian::db::Cell>& values, TRowOrder order) = 0;
   std::unique_ptr<folian::db::Statement> InternalOpenCursor() override;
   Integer InternalRecordCount() override;
 

@@ -67,7 +67,7 @@ void TQuery::UnPrepare() {
   ReleaseDatabase();
 }
 
-void TQuery::RecordQuery(std::string& sql, std::vector<Cell>& values) {
+void TQuery::RecordQuery(std::string& sql, std::vector<Cell>& values, TRowOrder) {
   sql = sql_->Text();
   values.clear();
   ConnectionUse connection(*this);
@@ -89,7 +89,7 @@ void TQuery::RecordQuery(std::string& sql, std::vector<Cell>& values) {
 void TQuery::InternalInitFieldDefs() {
   std::string sql;
   std::vector<Cell> values;
-  RecordQuery(sql, values);
+  RecordQuery(sql, values, TRowOrder::Ordered);
   ConnectionUse connection(*this);
   auto stmt = connection->OpenQuery(sql, values);
   bool stepped = false;

@@ -43,7 +43,7 @@ class TQuery : public TDBDataSet {
  protected:
   void InternalInitFieldDefs() override;
   std::unique_ptr<folian::db::Statement> InternalOpenCursor() override;
-  void RecordQuery(std::string& sql, std::vector<folian::db::Cell>& values) override;
+  void RecordQuery(std::string& sql, std::vector<folian::db::Cell>& values, TRowOrder order) override;
   void InternalClose() override;
 
  private:

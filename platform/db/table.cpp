@@ -172,7 +172,7 @@ const TTable::Plan& TTable::CurrentPlan() {
   return *plan_;
 }
 
-void TTable::RecordQuery(std::string& sql, std::vector<Cell>& values) {
+void TTable::RecordQuery(std::string& sql, std::vector<Cell>& values, TRowOrder order) {
   const Plan& plan = CurrentPlan();
   sql = plan.select;
   values.clear();
@@ -185,5 +185,5 @@ void TTable::RecordQuery(std::string& sql, std::vector<Cell>& values) {
       values.push_back(master->FieldByName(masterFields[i])->Value());
     }
   }
-  sql += plan.orderBy;
+  if (order == TRowOrder::Ordered) sql += plan.orderBy;
 }

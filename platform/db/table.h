@@ -52,7 +52,7 @@ class TTable : public TDBDataSet {
 
  protected:
   void InternalInitFieldDefs() override;
-  void RecordQuery(std::string& sql, std::vector<folian::db::Cell>& values) override;
+  void RecordQuery(std::string& sql, std::vector<folian::db::Cell>& values, TRowOrder order) override;
   void InternalClose() override;
 
  private:

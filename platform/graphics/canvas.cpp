@@ -138,6 +138,8 @@ void TCanvas::TextRect(const TRect& rect, Integer x, Integer y, std::string_view
 
 TSize TCanvas::TextExtent(std::string_view text) { return Require(kFont)->GetTextExtent(text); }
 
+Integer TCanvas::TextHeight(std::string_view) { return Require(kFont)->TextHeight(); }
+
 void TCanvas::Draw(Integer x, Integer y, TGraphic* graphic) {
   if (!graphic || graphic->Empty()) return;
   Changing();

@@ -56,7 +56,8 @@ class TCanvas : public TPersistent {
   void TextRect(const TRect& rect, Integer x, Integer y, std::string_view text);
   TSize TextExtent(std::string_view text);
   Integer TextWidth(std::string_view text) { return TextExtent(text).cx; }
-  Integer TextHeight(std::string_view text) { return TextExtent(text).cy; }
+  // The same for every text: the height of a line in the font.
+  Integer TextHeight(std::string_view text);
   // ETO_* options every TextOut passes.
   Cardinal TextFlags() const { return textFlags_; }
   void SetTextFlags(Cardinal value) { textFlags_ = value; }

@@ -287,8 +287,15 @@ const folian::graphics::ResolvedFont& TDeviceContext::SelectedFont() const {
   if (selectedFont_ == nullptr || selectedFontVersion_ != fontVersion_) {
     selectedFont_ = folian::graphics::ResolveFont(state_.font, FontEmPixels(state_.font));
     selectedFontVersion_ = fontVersion_;
+    // A scale change also changes the font version.
+    selectedTextHeight_ = RoundToInt(selectedFont_->Height() / std::fabs(scaleY_));
   }
   return *selectedFont_;
+}
+
+Integer TDeviceContext::TextHeight() const {
+  SelectedFont();
+  return selectedTextHeight_;
 }
 
 std::vector<Integer> TDeviceContext::GetCharAdvances(std::u16string_view text) const {
@@ -307,7 +314,7 @@ std::vector<Integer> TDeviceContext::GetCharAdvances(std::u16string_view text) c
 }
 
 TSize TDeviceContext::ExtentOfAdvance(long long width) const {
-  return {RoundToInt(width / std::fabs(scaleX_)), RoundToInt(SelectedFont().Height() / std::fabs(scaleY_))};
+  return {RoundToInt(width / std::fabs(scaleX_)), TextHeight()};
 }
 
 TSize TDeviceContext::GetTextExtent(std::u16string_view text) const {
@@ -315,12 +322,13 @@ TSize TDeviceContext::GetTextExtent(std::u16string_view text) const {
 }
 
 TSize TDeviceContext::GetTextExtent(std::string_view utf8) const {
-  const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (!ascii) return GetTextExtent(std::u16string_view(Utf8ToUtf16(utf8)));
   // ASCII is one character per byte: measured without converting.
   const folian::graphics::ResolvedFont& font = SelectedFont();
   long long width = 0;
-  for (char c : utf8) width += font.Advance(static_cast<unsigned char>(c));
+  for (char c : utf8) {
+    if (static_cast<unsigned char>(c) >= 0x80) return GetTextExtent(std::u16string_view(Utf8ToUtf16(utf8)));
+    width += font.Advance(static_cast<unsigned char>(c));
+  }
   return ExtentOfAdvance(width);
 }
 

@@ -143,6 +143,8 @@ class TDeviceContext {
   // Advance sum without kerning; cy = ascent + descent. Logical units.
   TSize GetTextExtent(std::u16string_view text) const;
   TSize GetTextExtent(std::string_view utf8) const;
+  // The cy of every text extent in the selected font, kept with the font.
+  Integer TextHeight() const;
   // The advance of each code unit, logical units.
   std::vector<Integer> GetCharAdvances(std::u16string_view text) const;
   TTextMetric GetTextMetrics() const;
@@ -186,6 +188,7 @@ class TDeviceContext {
   Cardinal penVersion_ = 1, brushVersion_ = 1, fontVersion_ = 1, clipVersion_ = 1;
   mutable std::shared_ptr<const folian::graphics::ResolvedFont> selectedFont_;
   mutable Cardinal selectedFontVersion_ = 0;
+  mutable Integer selectedTextHeight_ = 0;
 };
 
 using HDC = TDeviceContext*;

@@ -88,8 +88,8 @@ void TFont::Assign(TPersistent* source) {
   const Integer height =
       font->pixelsPerInch_ == pixelsPerInch_ ? font->height_ : -MulDiv(font->Size(), pixelsPerInch_, 72);
   // Like every setter, a copy of what the font already is changes nothing.
-  if (name_ == font->name_ && height_ == height && style_ == font->style_ && color_ == font->color_ &&
-      charset_ == font->charset_ && pitch_ == font->pitch_)
+  if (height_ == height && style_ == font->style_ && color_ == font->color_ && charset_ == font->charset_ &&
+      pitch_ == font->pitch_ && name_ == font->name_)
     return;
   name_ = font->name_;
   height_ = height;

@@ -91,9 +91,10 @@ ResolvedFont::ResolvedFont(const TLogFont& font, double emPixels)
 }
 
 const GlyphInfo& ResolvedFont::Glyph(char32_t ch) const {
-  if (ch < latin_.size() && latin_[ch] != nullptr) return *latin_[ch];
-  auto found = glyphs_.find(ch);
-  if (found != glyphs_.end()) return found->second;
+  const bool latin = ch < latin_.size();
+  if (latin && latinKnown_[ch]) return latin_[ch];
+  if (!latin)
+    if (auto found = glyphs_.find(ch); found != glyphs_.end()) return found->second;
   GlyphInfo info;
   info.marker = SymbolFontMarker(font_.faceName, ch);
   if (info.marker != TSymbolMarker::None) {
@@ -119,9 +120,9 @@ const GlyphInfo& ResolvedFont::Glyph(char32_t ch) const {
       info.advance = advances.isEmpty() ? averageCharWidth_ : static_cast<int>(std::lround(advances[0].x()));
     }
   }
-  const GlyphInfo& stored = glyphs_.emplace(ch, info).first->second;
-  if (ch < latin_.size()) latin_[ch] = &stored;
-  return stored;
+  if (!latin) return glyphs_.emplace(ch, info).first->second;
+  latinKnown_[ch] = true;
+  return latin_[ch] = info;
 }
 
 std::shared_ptr<const ResolvedFont> ResolveFont(const TLogFont& font, double emPixels) {

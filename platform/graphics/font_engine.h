@@ -5,6 +5,7 @@
 #include <QRawFont>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -47,7 +48,7 @@ class ResolvedFont {
   // Its advance in device pixels, what measuring asks for; the first 256
   // code points without a call.
   int Advance(char32_t ch) const {
-    if (ch < latin_.size() && latin_[ch] != nullptr) return latin_[ch]->advance;
+    if (ch < latin_.size() && latinKnown_[ch]) return latin_[ch].advance;
     return Glyph(ch).advance;
   }
 
@@ -58,9 +59,10 @@ class ResolvedFont {
   QRawFont fallback_;
   int ascent_ = 0, descent_ = 0, internalLeading_ = 0, averageCharWidth_ = 0, maxCharWidth_ = 0;
   double underlinePosition_ = 1, lineThickness_ = 1;
+  // The first 256 code points in a table of their own, the others in the map.
+  mutable std::array<GlyphInfo, 256> latin_{};
+  mutable std::bitset<256> latinKnown_;
   mutable std::unordered_map<char32_t, GlyphInfo> glyphs_;
-  // Straight lookup for the first 256 code points (the map's nodes stay put).
-  mutable std::array<const GlyphInfo*, 256> latin_{};
 };
 
 // The font at `emPixels` device pixels of character height (cached).

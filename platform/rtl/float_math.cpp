@@ -46,6 +46,7 @@ Extended Frac(Extended x) {
 
 Integer MulDiv(Integer number, Integer numerator, Integer denominator) {
   if (denominator == 0) return -1;
+  if (numerator == denominator) return number;  // the common unscaled case, without dividing
   Int64 product = static_cast<Int64>(number) * numerator;
   Int64 quotient = product / denominator;
   Int64 remainder = product % denominator;

@@ -295,7 +295,9 @@ void TStringList::CheckNotSorted() const {
   if (sorted_) throw EStringListError("Operation not allowed on sorted list");
 }
 
-std::string TStringList::Get(int index) const {
+std::string TStringList::Get(int index) const { return StringRef(index); }
+
+const std::string& TStringList::StringRef(int index) const {
   CheckIndex(index);
   return items_[static_cast<std::size_t>(index)].text;
 }

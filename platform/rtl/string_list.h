@@ -109,6 +109,8 @@ class TStringList : public TStrings {
 
   int Count() const override { return static_cast<int>(items_.size()); }
   std::string Get(int index) const override;
+  // The string at `index` without a copy; valid until the list changes.
+  const std::string& StringRef(int index) const;
   void Put(int index, const std::string& s) override;
   TObject* Objects(int index) const override;
   void PutObject(int index, TObject* object) override;
