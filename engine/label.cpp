@@ -64,7 +64,7 @@ void TQRCustomLabel::SetParent(TWinControl* parent) {
 void TQRCustomLabel::SetText(const std::string& value) {
   if (value != StoredText()) {
     ++textVersion_;
-    TQRPrintable::SetText(value);
+    StoreText(value);
   }
   linesFormatted_ = false;
   FormatLines();

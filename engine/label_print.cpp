@@ -48,8 +48,13 @@ class TCaptionRestore {
 
 }  // namespace
 
-Extended TQRCustomLabel::PrintLineHeight(TCanvas& canvas) const {
-  return canvas.TextHeight("W") / QRPrinter()->YFactor();
+Extended TQRCustomLabel::PrintLineHeight(TCanvas& canvas) {
+  // Asked for every print, mostly of the same height and factor.
+  const Integer textHeight = canvas.TextHeight("W");
+  const Extended yFactor = QRPrinter()->YFactor();
+  if (!printLineHeight_ || printLineHeight_->textHeight != textHeight || printLineHeight_->yFactor != yFactor)
+    printLineHeight_ = TPrintLineHeight{textHeight, yFactor, textHeight / yFactor};
+  return printLineHeight_->value;
 }
 
 void TQRCustomLabel::PreparePrintCanvas(TCanvas& canvas) const {

@@ -34,12 +34,6 @@ Extended TQRPrintableSize::Scaled(int index, std::optional<Integer> panelZoom) c
   return panelZoom ? value * *panelZoom * 0.01L : value;
 }
 
-Extended TQRPrintableSize::GetValue(int index) const {
-  // What a run reads for every print.
-  if (GetUnits() == TQRUnit::Native) return values_[index];
-  return Scaled(index, PanelZoom());
-}
-
 std::array<Integer, 4> TQRPrintableSize::RoundedValues() const {
   const std::optional<Integer> panelZoom = PanelZoom();
   std::array<Integer, 4> rounded;

@@ -24,7 +24,10 @@ class TQRPrintableSize : public TQRUnitBase {
   // In Pixels the value is also scaled by the zoom of the report or band
   // the printable sits on (on top of this object's own zoom); writing does
   // not apply that panel zoom.
-  Extended GetValue(int index) const;
+  Extended GetValue(int index) const {
+    // What a run reads for every print, in Native units.
+    return GetUnits() == TQRUnit::Native ? values_[index] : Scaled(index, PanelZoom());
+  }
   // The four values as GetValue gives them, rounded, indexed by kHeight...kWidth.
   std::array<Integer, 4> RoundedValues() const;
   // The zoom of the report or band the printable sits on, if any.

@@ -234,7 +234,10 @@ void TControl::ParentFontChanged() {
 }
 
 void TControl::SetText(const std::string& value) {
-  if (value == text_) return;
+  if (value != text_) StoreText(value);
+}
+
+void TControl::StoreText(const std::string& value) {
   text_ = value;
   Perform(CM_TEXTCHANGED);
 }

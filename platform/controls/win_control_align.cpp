@@ -1,4 +1,5 @@
 // Alignment of a windowed control's children (Align).
+#include <algorithm>
 #include <vector>
 
 #include "platform/controls/win_control.h"
@@ -92,6 +93,9 @@ void TWinControl::AlignControl(TControl* control) {
 }
 
 void TWinControl::AlignControls(TControl* control, TRect& rect) {
+  // Most parents hold no aligned child, and every child's move asks again.
+  auto aligned = [this](const TControl* child) { return child->Parent() == this && child->Align() != alNone; };
+  if (!(control != nullptr && aligned(control)) && std::none_of(controls_.begin(), controls_.end(), aligned)) return;
   std::vector<TControl*> list;
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
     list.clear();

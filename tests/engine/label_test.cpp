@@ -85,6 +85,13 @@ TEST_F(LabelTest, FormattingAgainFollowsEveryChangeBesideTheText) {
 
   label.Font()->SetSize(label.Font()->Size() * 2);
   EXPECT_GT(label.Width(), plain + 3);
+
+  // A caption of the same length is still another text.
+  label.SetCaption("iiiii");
+  const Integer narrow = label.Width();
+  label.SetCaption("WWWWW");
+  EXPECT_GT(label.Width(), narrow);
+  EXPECT_EQ(LinesOf(label.FormattedLines()), (std::vector<std::string>{"WWWWW"}));
 }
 
 TEST_F(LabelTest, LinesBreakAtTheControlWidthAtItsZoom) {

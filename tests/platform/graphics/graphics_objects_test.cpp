@@ -163,6 +163,13 @@ TEST_F(GraphicsObjectsTest, ArialMetricTextMeasuresTheSameEverywhere) {
   // ASCII is measured without conversion: the same as its UTF-16 form.
   for (std::string_view text : {"Hello World", "", "x", "Ärger über"})
     EXPECT_EQ(memory->GetTextExtent(text), memory->GetTextExtent(std::u16string_view(Utf8ToUtf16(text)))) << text;
+  // The kept line height is every text's height, also after the scale changed.
+  for (Integer mode : {MM_TEXT, MM_LOMETRIC, MM_TEXT}) {
+    memory->SetMapMode(mode);
+    for (std::string_view text : {"", "W", "g"})
+      EXPECT_EQ(memory->TextHeight(), memory->GetTextExtent(text).cy) << mode << " " << text;
+  }
+  EXPECT_NE(memory->TextHeight(), 0);
 
   canvas.Font()->SetSize(0);  // a defined size, not a failure
   EXPECT_GT(canvas.TextHeight("W"), 0);

@@ -67,6 +67,7 @@ TEST(FloatMath, MulDiv) {
       {INT_MAX, INT_MAX, INT_MAX, INT_MAX},  // the product needs 64 bits
       {INT_MAX, 2, 1, -1},                   // the result overflows
       {INT_MIN, 1, 1, INT_MIN},
+      {-7, 3, 3, -7},       {123, 100, 100, 123}, {INT_MIN, -1, -1, INT_MIN},  // scaled by one
   };
   for (const Case& c : cases)
     EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result)
