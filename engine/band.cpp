@@ -143,7 +143,7 @@ void TQRCustomBand::SetUnits(TQRUnit value) {
 }
 
 TQRChildBand* TQRCustomBand::ChildBand() const {
-  if (parentReport_ == nullptr) return nullptr;
+  if (parentReport_ == nullptr || !parentReport_->HasChildBands()) return nullptr;
   for (Integer i = 0; i < parentReport_->BandCount(); ++i) {
     auto* child = ObjectAs<TQRChildBand>(parentReport_->BandListItem(i));
     if (child != nullptr && child->ParentBand() == this) return child;

@@ -42,6 +42,7 @@ TQRCustomBand* TQRReport::FindBand(TQRBandType type) const {
 void TQRReport::AddBand(TQRCustomBand* band) {
   if (band == nullptr || std::find(bandList_.begin(), bandList_.end(), band) != bandList_.end()) return;
   bandList_.push_back(band);
+  CountChildBands();
   SortBands();
   SetBandValues();
 }
@@ -51,6 +52,7 @@ void TQRReport::RemoveBand(TQRCustomBand* band) {
   auto found = std::find(bandList_.begin(), bandList_.end(), band);
   if (found == bandList_.end()) return;
   bandList_.erase(found);
+  CountChildBands();
   SortBands();
   SetBandValues();
 }
@@ -74,6 +76,13 @@ void TQRReport::SortBands() {
   appendAll(rbPageFooter);
   for (TQRCustomBand* band : bandList_) list.AppendBandChain(band);
   bandList_ = list.Take();
+  CountChildBands();
+}
+
+void TQRReport::CountChildBands() {
+  childBandCount_ = static_cast<Integer>(std::count_if(bandList_.begin(), bandList_.end(), [](TQRCustomBand* band) {
+    return ObjectAs<TQRChildBand>(band) != nullptr;
+  }));
 }
 
 void TQRReport::SetBandValues() {

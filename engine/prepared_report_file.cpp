@@ -185,8 +185,11 @@ void TQRPageList::AppendRecord(const std::vector<Byte>& payload) {
 
 void TQRPageList::AddPage(TMetafile& metafile) {
   TCriticalSectionLock guard(lock_);
-  // A metafile saves as its raw bytes.
-  AppendRecord(compression_ ? Encode(metafile.Data()) : metafile.Data());
+  // A metafile saves as its raw bytes, written from where they are.
+  if (compression_)
+    AppendRecord(Encode(metafile.Data()));
+  else
+    AppendRecord(metafile.Data());
 }
 
 // ---------------------------------------------------------------------------

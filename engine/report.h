@@ -69,6 +69,9 @@ class TQRReport : public TQRBasePanel {
   TQRCustomBand* BandListItem(Integer index) const;
   // A copy of the current list.
   std::vector<TQRCustomBand*> BandList() const { return bandList_; }
+  // Whether the band list holds a child band: most reports have none, and
+  // every band print asks.
+  bool HasChildBands() const { return childBandCount_ > 0; }
   // The first band of that type in the band list, or null.
   TQRCustomBand* FindBand(TQRBandType type) const;
   // A plain band of that type on the report, owned by the report's owner
@@ -143,7 +146,11 @@ class TQRReport : public TQRBasePanel {
   // report, before the platform frees the child controls.
   void ReleaseReportReferences();
 
+  // Counts the child bands in the band list, after it changed.
+  void CountChildBands();
+
   std::vector<TQRCustomBand*> bandList_;
+  Integer childBandCount_ = 0;
   std::unique_ptr<TStringList> description_;
   std::unique_ptr<TQRReportBands> bands_;
   std::unique_ptr<TQRPage> page_;

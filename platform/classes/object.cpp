@@ -1,15 +1,15 @@
 #include "platform/classes/object.h"
 
+#include <stdexcept>
+
 TClassInfo::TClassInfo(const char* name, TClass parent, DefineFn define)
     : name_(name), parent_(parent), define_(define) {
-  if (parent_ != nullptr) lineage_ = parent_->lineage_;
-  lineage_.push_back(this);
-}
-
-bool TClassInfo::InheritsFrom(TClass ancestor) const {
-  if (ancestor == nullptr || ancestor->lineage_.empty()) return false;
-  const std::size_t depth = ancestor->lineage_.size() - 1;
-  return depth < lineage_.size() && lineage_[depth] == ancestor;
+  if (parent_ != nullptr) {
+    if (parent_->depth_ + 1 >= kMostDepth) throw std::length_error(name_ + " derives from too many classes");
+    lineage_ = parent_->lineage_;
+    depth_ = parent_->depth_ + 1;
+  }
+  lineage_[depth_] = this;
 }
 
 const TPropertyList& TClassInfo::Properties() const {

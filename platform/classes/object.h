@@ -17,17 +17,20 @@
 // then the virtual AfterConstruction() (where overrides are reached, which
 // a C++ constructor cannot do). Free() runs BeforeDestruction() first, then
 // deletes the object.
+#include <array>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/classes/properties.h"
 
 class TClassInfo {
  public:
   using DefineFn = void (*)(TPropertyList&);
+  // The deepest class tree the table holds; a deeper class is refused when
+  // it is first used.
+  static constexpr std::size_t kMostDepth = 32;
   TClassInfo(const char* name, TClass parent, DefineFn define);
   TClassInfo(const TClassInfo&) = delete;
   TClassInfo& operator=(const TClassInfo&) = delete;
@@ -35,17 +38,20 @@ class TClassInfo {
   const std::string& Name() const { return name_; }
   TClass Parent() const { return parent_; }
   // True for this class and every class derived from it.
-  bool InheritsFrom(TClass ancestor) const;
+  bool InheritsFrom(TClass ancestor) const {
+    return ancestor != nullptr && ancestor->depth_ <= depth_ && lineage_[ancestor->depth_] == ancestor;
+  }
   // The published properties: the ancestors' first, then this class's own.
   const TPropertyList& Properties() const;
   const TPropInfo* FindProperty(std::string_view name) const { return Properties().Find(name); }
 
  private:
+  // The classes from the root down to this one, held in place so that
+  // InheritsFrom is one look-up at the ancestor's depth.
+  std::size_t depth_ = 0;
+  std::array<TClass, kMostDepth> lineage_{};
   std::string name_;
   TClass parent_;
-  // The classes from the root down to this one, so that InheritsFrom is one
-  // look-up at the ancestor's depth.
-  std::vector<TClass> lineage_;
   DefineFn define_;
   mutable std::once_flag built_;
   mutable TPropertyList properties_;

@@ -30,7 +30,12 @@ class TCanvas : public TPersistent {
   TFont* Font() { return font_.get(); }
   TPen* Pen() { return pen_.get(); }
   TBrush* Brush() { return brush_.get(); }
-  void SetFont(TFont* value) { font_->Assign(value); }
+  void SetFont(TFont* value) {
+    if (value != nullptr)
+      font_->AssignFont(*value);
+    else
+      font_->Assign(value);
+  }
   void SetPen(TPen* value) { pen_->Assign(value); }
   void SetBrush(TBrush* value) { brush_->Assign(value); }
 

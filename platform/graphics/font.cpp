@@ -80,23 +80,25 @@ void TFont::DefineClass(TPropertyBuilder<TFont>& p) {
 }
 
 void TFont::Assign(TPersistent* source) {
-  auto* font = ObjectAs<TFont>(source);
-  if (!font) {
+  if (auto* font = ObjectAs<TFont>(source))
+    AssignFont(*font);
+  else
     TGraphicsObject::Assign(source);
-    return;
-  }
+}
+
+void TFont::AssignFont(const TFont& font) {
   const Integer height =
-      font->pixelsPerInch_ == pixelsPerInch_ ? font->height_ : -MulDiv(font->Size(), pixelsPerInch_, 72);
+      font.pixelsPerInch_ == pixelsPerInch_ ? font.height_ : -MulDiv(font.Size(), pixelsPerInch_, 72);
   // Like every setter, a copy of what the font already is changes nothing.
-  if (height_ == height && style_ == font->style_ && color_ == font->color_ && charset_ == font->charset_ &&
-      pitch_ == font->pitch_ && name_ == font->name_)
+  if (height_ == height && style_ == font.style_ && color_ == font.color_ && charset_ == font.charset_ &&
+      pitch_ == font.pitch_ && name_ == font.name_)
     return;
-  name_ = font->name_;
+  name_ = font.name_;
   height_ = height;
-  style_ = font->style_;
-  color_ = font->color_;
-  charset_ = font->charset_;
-  pitch_ = font->pitch_;
+  style_ = font.style_;
+  color_ = font.color_;
+  charset_ = font.charset_;
+  pitch_ = font.pitch_;
   Changed();
 }
 

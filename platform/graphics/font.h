@@ -28,6 +28,8 @@ class TFont : public TGraphicsObject {
   // Copies another font; between different resolutions the point size is
   // kept, not the pixel height.
   void Assign(TPersistent* source) override;
+  // Assign from a font, without asking its class.
+  void AssignFont(const TFont& font);
 
   const std::string& Name() const { return name_; }
   void SetName(const std::string& value);

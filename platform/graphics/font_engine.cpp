@@ -92,7 +92,7 @@ ResolvedFont::ResolvedFont(const TLogFont& font, double emPixels)
 
 const GlyphInfo& ResolvedFont::Glyph(char32_t ch) const {
   const bool latin = ch < latin_.size();
-  if (latin && latinKnown_[ch]) return latin_[ch];
+  if (latin && latinAdvance_[ch] != kUnknownAdvance) return latin_[ch];
   if (!latin)
     if (auto found = glyphs_.find(ch); found != glyphs_.end()) return found->second;
   GlyphInfo info;
@@ -121,7 +121,7 @@ const GlyphInfo& ResolvedFont::Glyph(char32_t ch) const {
     }
   }
   if (!latin) return glyphs_.emplace(ch, info).first->second;
-  latinKnown_[ch] = true;
+  latinAdvance_[ch] = info.advance;
   return latin_[ch] = info;
 }
 

@@ -5,7 +5,7 @@
 #include <QRawFont>
 
 #include <array>
-#include <bitset>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -48,7 +48,7 @@ class ResolvedFont {
   // Its advance in device pixels, what measuring asks for; the first 256
   // code points without a call.
   int Advance(char32_t ch) const {
-    if (ch < latin_.size() && latinKnown_[ch]) return latin_[ch].advance;
+    if (ch < latinAdvance_.size() && latinAdvance_[ch] != kUnknownAdvance) return latinAdvance_[ch];
     return Glyph(ch).advance;
   }
 
@@ -59,9 +59,16 @@ class ResolvedFont {
   QRawFont fallback_;
   int ascent_ = 0, descent_ = 0, internalLeading_ = 0, averageCharWidth_ = 0, maxCharWidth_ = 0;
   double underlinePosition_ = 1, lineThickness_ = 1;
-  // The first 256 code points in a table of their own, the others in the map.
+  static constexpr int kUnknownAdvance = INT_MIN;
+  // The first 256 code points in tables of their own, the others in the map;
+  // the advances apart, as measuring reads only them.
   mutable std::array<GlyphInfo, 256> latin_{};
-  mutable std::bitset<256> latinKnown_;
+  mutable std::array<int, 256> latinAdvance_ = UnknownAdvances();
+  static constexpr std::array<int, 256> UnknownAdvances() {
+    std::array<int, 256> advances{};
+    advances.fill(kUnknownAdvance);
+    return advances;
+  }
   mutable std::unordered_map<char32_t, GlyphInfo> glyphs_;
 };
 
