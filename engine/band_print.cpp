@@ -51,7 +51,7 @@ void TQRCustomBand::Print() {
   bool printIt = BandEnabled();
   if (printIt && BeforePrint && !Designing(*this)) BeforePrint(this, printIt);
   if (printIt) {
-    if (ForceNewPage() && !IsPageBand(BandType()))
+    if (ForceNewPage() && !IsPageBand(BandType())) [[unlikely]]
       ::ForceNewPage(*report);
     else if (ForceNewColumn() && !IsPageBand(BandType()))
       ::ForceNewColumn(*report);

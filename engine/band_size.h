@@ -5,7 +5,7 @@
 
 class TQRCustomBand;
 
-class TQRBandSize : public TQRUnitBase {
+class TQRBandSize final : public TQRUnitBase {
   FOLIAN_CLASS(TQRBandSize, TQRUnitBase)
 
  public:

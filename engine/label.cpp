@@ -146,7 +146,7 @@ TQRCustomLabel::TFormatInputs TQRCustomLabel::FormatInputs() const {
 }
 
 void TQRCustomLabel::FormatLines() {
-  if (Parent() == nullptr) {
+  if (Parent() == nullptr) [[unlikely]] {
     linesFormatted_ = true;
     return;
   }

@@ -78,7 +78,7 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
   TQRPrinter& printer = *QRPrinter();
   const TQRReportRunState& run = report.RunState();
   TCaptionRestore restore(*this);
-  if (OnPrint && !StoredText().empty()) {
+  if (OnPrint && !StoredText().empty()) [[unlikely]] {
     std::string value = Caption();
     OnPrint(this, value);
     canvas->SetFont(Font());
@@ -98,7 +98,7 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
     FillSolid(*canvas, Color(),
               TRect{printer.XPos(left), printer.YPos(top), printer.XPos(left + width), printer.YPos(top + height)});
   }
-  if (run.CanvasOutput && !autoSize_ && Frame()->AnyFrame()) {
+  if (run.CanvasOutput && !autoSize_ && Frame()->AnyFrame()) [[unlikely]] {
     const Extended inset = PointsToTenthMM(Frame()->Width());
     if (Frame()->DrawTop()) top += inset;
     if (Frame()->DrawLeft()) left += inset;
@@ -115,7 +115,7 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
   PreparePrintCanvas(*canvas);
   Extended shifted = 0;
   for (int i = 0; i < formattedLines_->Count(); ++i) {
-    if (y + lineHeight > limit) {
+    if (y + lineHeight > limit) [[unlikely]] {
       auto* band = stretch ? ObjectAs<TQRCustomBand>(Parent()) : nullptr;
       if (band == nullptr) break;
       const bool breaks = !band->CanExpand(lineHeight);
@@ -142,7 +142,7 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
     const std::string& line = formattedLines_->StringRef(i);
     if (run.CanvasOutput && !line.empty())
       ExtTextOut(canvas->TextHandle(), printer.XPos(x), printer.YPos(y), 0, nullptr, line, nullptr);
-    if (run.ExportActive && run.ActiveFilter != nullptr)
+    if (run.ExportActive && run.ActiveFilter != nullptr) [[unlikely]]
       run.ActiveFilter->TextOut(x, y, Font(), Color(), Alignment(), line);
     y += lineHeight;
   }

@@ -8,7 +8,7 @@
 
 FOLIAN_ENUM_NAMES(TPrinterOrientation, poPortrait, poLandscape);
 
-class TQRPage : public TQRUnitBase {
+class TQRPage final : public TQRUnitBase {
   FOLIAN_CLASS(TQRPage, TQRUnitBase)
 
  public:

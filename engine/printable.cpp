@@ -87,7 +87,7 @@ void TQRPrintable::SetBounds(Integer left, Integer top, Integer width, Integer h
     boundsFromSize_ = true;
     return;
   }
-  if (ComponentState().Contains(csLoading)) {
+  if (ComponentState().Contains(csLoading)) [[unlikely]] {
     if (left != 0) loadedBounds_.Left = left;
     if (top != 0) loadedBounds_.Top = top;
     if (width != 0) loadedBounds_.Width = width;

@@ -9,7 +9,7 @@
 
 class TQRPrintable;
 
-class TQRPrintableSize : public TQRUnitBase {
+class TQRPrintableSize final : public TQRUnitBase {
   FOLIAN_CLASS(TQRPrintableSize, TQRUnitBase)
 
  public:

@@ -288,7 +288,8 @@ void TStrings::SaveToFile(const std::string& fileName) const {
 int TStringList::CompareStrings(const std::string& a, const std::string& b) { return AnsiCompareText(a, b); }
 
 void TStringList::CheckIndex(int index) const {
-  if (index < 0 || index >= Count()) IndexError(index);
+  // Against the items themselves, without the virtual count.
+  if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) IndexError(index);
 }
 
 void TStringList::CheckNotSorted() const {
