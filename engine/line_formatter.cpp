@@ -1,5 +1,7 @@
 #include "engine/line_formatter.h"
 
+#include <algorithm>
+
 #include "engine/utf8_text.h"
 
 namespace {
@@ -131,8 +133,9 @@ std::vector<std::string> SplitIntoWords(std::string_view text) {
 }
 
 bool FormatsAsOneLine(std::string_view paragraph, const TLineFormatRules& rules) {
-  return rules.AutoSize && paragraph.find('\r') == std::string_view::npos &&
-         paragraph.find('\n') == std::string_view::npos;
+  // One pass: the paragraphs are mostly short data texts.
+  return rules.AutoSize &&
+         std::none_of(paragraph.begin(), paragraph.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 void FormatParagraph(std::string_view paragraph, const TLineFormatRules& rules, const TTextMeasure& measure,

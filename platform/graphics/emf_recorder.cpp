@@ -362,6 +362,9 @@ Integer EmfRecorder::ExcludeClipRect(Integer left, Integer top, Integer right, I
 }
 
 Integer EmfRecorder::ExtSelectClipRgn(const TRegion* region, Integer mode) {
+  // Removing a clip that neither the context nor the file has changes nothing:
+  // printables ask for it after every print.
+  if (region == nullptr && mode == RGN_COPY && !State().hasClip && !clipRecorded_) return SIMPLEREGION;
   Integer result = TDeviceContext::ExtSelectClipRgn(region, mode);
   if (result == RGN_ERROR) return result;
   const bool removes = region == nullptr && mode == RGN_COPY;
