@@ -10,8 +10,6 @@
 
 namespace {
 
-Integer RoundToPixels(Extended value) { return static_cast<Integer>(Round(value)); }
-
 Extended PerTenthMM(Integer pixelsPerInch) { return static_cast<Extended>(pixelsPerInch) / 254; }
 
 // Sets a flag when the scope ends, however it ends.
@@ -201,10 +199,6 @@ void TQRPrinter::Post(Cardinal message, Integer value) const {
 // ---------------------------------------------------------------------------
 // Units and paper
 
-Integer TQRPrinter::XPos(Extended x) const { return RoundToPixels((x - leftOffset_) * xFactor_); }
-Integer TQRPrinter::YPos(Extended y) const { return RoundToPixels((y - topOffset_) * yFactor_); }
-Integer TQRPrinter::XSize(Extended width) const { return RoundToPixels(width * xFactor_); }
-Integer TQRPrinter::YSize(Extended height) const { return RoundToPixels(height * yFactor_); }
 
 Integer TQRPrinter::GetLeftOffset() const {
   return destination_ == TQRPrinterDestination::Printer ? settings_->LeftOffset() : 0;

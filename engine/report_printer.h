@@ -24,6 +24,7 @@
 #include "platform/classes/event.h"
 #include "platform/classes/persistent.h"
 #include "platform/printing/printer.h"
+#include "platform/rtl/float_math.h"
 
 class TCanvas;
 class TMetafile;
@@ -88,10 +89,10 @@ class TQRPrinter : public TPersistent {
 
   // Lengths in 0.1 mm to device pixels, rounded halves to even; positions
   // are moved into the printable area by the offsets.
-  Integer XPos(Extended x) const;
-  Integer YPos(Extended y) const;
-  Integer XSize(Extended width) const;
-  Integer YSize(Extended height) const;
+  Integer XPos(Extended x) const { return static_cast<Integer>(Round((x - leftOffset_) * xFactor_)); }
+  Integer YPos(Extended y) const { return static_cast<Integer>(Round((y - topOffset_) * yFactor_)); }
+  Integer XSize(Extended width) const { return static_cast<Integer>(Round(width * xFactor_)); }
+  Integer YSize(Extended height) const { return static_cast<Integer>(Round(height * yFactor_)); }
   Extended XFactor() const { return xFactor_; }
   Extended YFactor() const { return yFactor_; }
   Integer LeftOffset() const { return leftOffset_; }

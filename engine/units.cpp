@@ -35,15 +35,6 @@ void SetInchDefault(bool value) { inchDefault = value; }
 
 void InitReportUnits() { inchDefault = LocaleMeasurementSystem() == TMeasurementSystem::msUSInches; }
 
-Integer RoundToInteger(Extended value) {
-  if (std::isnan(value)) return 0;
-  constexpr Extended lo = std::numeric_limits<Integer>::min();
-  constexpr Extended hi = std::numeric_limits<Integer>::max();
-  if (value < lo) return std::numeric_limits<Integer>::min();
-  if (value > hi) return std::numeric_limits<Integer>::max();
-  return static_cast<Integer>(Round(value));
-}
-
 TQRUnitBase::TQRUnitBase()
     : resolution_(ScreenPixelsPerInch()),
       tenthMMPerPixel_(TenthMMPerPixel(resolution_)),

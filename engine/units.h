@@ -3,9 +3,12 @@
 // of a millimetre (the Native unit) and converts them to and from the unit
 // chosen for the report whenever a property is read or written. Three kinds
 // exist: the band size, the page and the printable size.
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "platform/classes/persistent.h"
+#include "platform/rtl/float_math.h"
 #include "platform/rtl/types.h"
 
 class TQRReport;
@@ -25,7 +28,14 @@ void InitReportUnits();
 
 // Rounds halves to even into the Integer range; a value that is not a
 // number gives 0, so a damaged length never faults a layout.
-Integer RoundToInteger(Extended value);
+inline Integer RoundToInteger(Extended value) {
+  if (std::isnan(value)) return 0;
+  constexpr Extended lo = std::numeric_limits<Integer>::min();
+  constexpr Extended hi = std::numeric_limits<Integer>::max();
+  if (value < lo) return std::numeric_limits<Integer>::min();
+  if (value > hi) return std::numeric_limits<Integer>::max();
+  return static_cast<Integer>(Round(value));
+}
 
 // The base of the size objects.
 class TQRUnitBase : public TPersistent {

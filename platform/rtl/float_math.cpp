@@ -6,9 +6,9 @@
 
 #include "platform/rtl/exceptions.h"
 
-namespace {
+void rtl_detail::RaiseInvalidOp() { throw EInvalidOp("Invalid floating point operation"); }
 
-[[noreturn]] void InvalidOp() { throw EInvalidOp("Invalid floating point operation"); }
+namespace {
 
 // True when x (already integral) fits Int64: -2^63 <= x < 2^63.
 bool FitsInt64(Extended x) { return x >= -0x1p63L && x < 0x1p63L; }
@@ -16,31 +16,24 @@ bool FitsInt64(Extended x) { return x >= -0x1p63L && x < 0x1p63L; }
 }  // namespace
 
 Extended Sqrt(Extended x) {
-  if (std::isnan(x) || x < 0) InvalidOp();
+  if (std::isnan(x) || x < 0) rtl_detail::RaiseInvalidOp();
   return std::sqrt(x);
 }
 
 Int64 Trunc(Extended x) {
-  if (std::isnan(x)) InvalidOp();
+  if (std::isnan(x)) rtl_detail::RaiseInvalidOp();
   Extended t = std::trunc(x);
-  if (!FitsInt64(t)) InvalidOp();
+  if (!FitsInt64(t)) rtl_detail::RaiseInvalidOp();
   return static_cast<Int64>(t);
 }
 
-Int64 Round(Extended x) {
-  // Exactly the values that round into Int64 (NaN fails both tests); the
-  // default mode rounds halves to even, in a single conversion.
-  if (!(x >= -0x1p63L && x < 0x1p63L - 0.5L)) InvalidOp();
-  return std::llrint(x);
-}
-
 Extended Int(Extended x) {
-  if (std::isnan(x)) InvalidOp();
+  if (std::isnan(x)) rtl_detail::RaiseInvalidOp();
   return std::trunc(x);
 }
 
 Extended Frac(Extended x) {
-  if (std::isnan(x) || std::isinf(x)) InvalidOp();
+  if (std::isnan(x) || std::isinf(x)) rtl_detail::RaiseInvalidOp();
   return x - std::trunc(x);
 }
 
