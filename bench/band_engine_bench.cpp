@@ -40,6 +40,7 @@
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/screen_metrics.h"
+#include "platform/rtl/float_math.h"
 
 namespace {
 
@@ -68,8 +69,11 @@ long long PeakMemory() {
 
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// Rounded as the engine rounds: a plain cast switches the floating unit's
+// rounding mode for every text, which made the baseline's speed depend on
+// where the code happened to lie.
 Integer Pixels(Extended tenthMM, Extended zoom = 1) {
-  return static_cast<Integer>(tenthMM * zoom * ScreenPixelsPerInch() / 254 + 0.5L);
+  return static_cast<Integer>(Round(tenthMM * zoom * ScreenPixelsPerInch() / 254));
 }
 
 // The report of the benchmark on a form of its own, over one table.
