@@ -111,8 +111,8 @@ class TQRCustomLabel : public TQRPrintable {
   void ContentChanged();
   // The height of one printed line on `canvas`, in 0.1 mm.
   Extended PrintLineHeight(TCanvas& canvas);
-  // Sets the canvas up for printing the lines.
-  void PreparePrintCanvas(TCanvas& canvas) const;
+  // Sets the canvas up for printing the lines; its text context.
+  HDC PreparePrintCanvas(TCanvas& canvas) const;
 
   bool linesFormatted_ = false;
   bool autoSize_ = true;

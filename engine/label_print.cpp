@@ -57,10 +57,11 @@ Extended TQRCustomLabel::PrintLineHeight(TCanvas& canvas) {
   return printLineHeight_->value;
 }
 
-void TQRCustomLabel::PreparePrintCanvas(TCanvas& canvas) const {
+HDC TQRCustomLabel::PreparePrintCanvas(TCanvas& canvas) const {
   HDC dc = canvas.TextHandle();
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TextAlignOf(Alignment()));
+  return dc;
 }
 
 void TQRCustomLabel::Print(Integer ofsX, Integer ofsY) {
@@ -103,6 +104,9 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
     if (Frame()->DrawTop()) top += inset;
     if (Frame()->DrawLeft()) left += inset;
   }
+  // The canvas is set up first, so that the positions below need no call
+  // before the first line is drawn.
+  HDC dc = PreparePrintCanvas(*canvas);
   Extended limit = top + height + 1.0L;
   Extended x = left;
   Extended y = top;
@@ -112,9 +116,9 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
   } else if (Alignment() == taCenter) {
     x += width * 0.5L;
   }
-  PreparePrintCanvas(*canvas);
   Extended shifted = 0;
-  for (int i = 0; i < formattedLines_->Count(); ++i) {
+  int count = formattedLines_->Count();
+  for (int i = 0; i < count; ++i) {
     if (y + lineHeight > limit) [[unlikely]] {
       auto* band = stretch ? ObjectAs<TQRCustomBand>(Parent()) : nullptr;
       if (band == nullptr) break;
@@ -126,7 +130,7 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
       if (breaks) {
         canvas = printer.Canvas();
         canvas->SetFont(Font());
-        PreparePrintCanvas(*canvas);
+        dc = PreparePrintCanvas(*canvas);
       }
       limit = y + lineHeight;
       SelectClipRgn(canvas->Handle(), nullptr);
@@ -134,14 +138,14 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
         FillSolid(*canvas, Color(),
                   TRect{printer.XPos(left + shifted), printer.YPos(y), printer.XPos(left + shifted + width),
                         printer.YPos(limit)});
-        PreparePrintCanvas(*canvas);
+        dc = PreparePrintCanvas(*canvas);
       }
       // The handlers of a page change may have taken lines away.
-      if (i >= formattedLines_->Count()) break;
+      count = formattedLines_->Count();
+      if (i >= count) break;
     }
     const std::string& line = formattedLines_->StringRef(i);
-    if (run.CanvasOutput && !line.empty())
-      ExtTextOut(canvas->TextHandle(), printer.XPos(x), printer.YPos(y), 0, nullptr, line, nullptr);
+    if (run.CanvasOutput && !line.empty()) ExtTextOut(dc, printer.XPos(x), printer.YPos(y), 0, nullptr, line, nullptr);
     if (run.ExportActive && run.ActiveFilter != nullptr) [[unlikely]]
       run.ActiveFilter->TextOut(x, y, Font(), Color(), Alignment(), line);
     y += lineHeight;

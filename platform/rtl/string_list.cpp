@@ -287,21 +287,11 @@ void TStrings::SaveToFile(const std::string& fileName) const {
 
 int TStringList::CompareStrings(const std::string& a, const std::string& b) { return AnsiCompareText(a, b); }
 
-void TStringList::CheckIndex(int index) const {
-  // Against the items themselves, without the virtual count.
-  if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) IndexError(index);
-}
-
 void TStringList::CheckNotSorted() const {
   if (sorted_) throw EStringListError("Operation not allowed on sorted list");
 }
 
 std::string TStringList::Get(int index) const { return StringRef(index); }
-
-const std::string& TStringList::StringRef(int index) const {
-  CheckIndex(index);
-  return items_[static_cast<std::size_t>(index)].text;
-}
 
 void TStringList::Put(int index, const std::string& s) {
   CheckNotSorted();

@@ -110,7 +110,10 @@ class TStringList : public TStrings {
   int Count() const override { return static_cast<int>(items_.size()); }
   std::string Get(int index) const override;
   // The string at `index` without a copy; valid until the list changes.
-  const std::string& StringRef(int index) const;
+  const std::string& StringRef(int index) const {
+    CheckIndex(index);
+    return items_[static_cast<std::size_t>(index)].text;
+  }
   void Put(int index, const std::string& s) override;
   TObject* Objects(int index) const override;
   void PutObject(int index, TObject* object) override;
@@ -150,7 +153,10 @@ class TStringList : public TStrings {
     std::string text;
     TObject* object = nullptr;
   };
-  void CheckIndex(int index) const;
+  // Against the items themselves, without the virtual count.
+  void CheckIndex(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) IndexError(index);
+  }
   void CheckNotSorted() const;
   void InsertItem(int index, const std::string& s, TObject* object);
 
