@@ -21,13 +21,13 @@ void TCanvas::SetHandle(HDC dc) {
 
 void TCanvas::Refresh() { valid_ = 0; }
 
-HDC TCanvas::Handle() {
-  if (!dc_) CreateHandle();
+HDC TCanvas::MakeHandle() {
+  CreateHandle();
   if (!dc_) throw EInvalidOperation("Canvas does not allow drawing");
   return dc_;
 }
 
-HDC TCanvas::Require(unsigned needs) {
+HDC TCanvas::SelectNeeded(unsigned needs) {
   HDC dc = Handle();
   unsigned missing = needs & ~valid_;
   if (missing & kFont) {

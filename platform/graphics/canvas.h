@@ -83,7 +83,7 @@ class TCanvas : public TPersistent {
 
   // The device context; subclasses make it on demand. Raises
   // EInvalidOperation "Canvas does not allow drawing" when there is none.
-  HDC Handle();
+  HDC Handle() { return dc_ != nullptr ? dc_ : MakeHandle(); }
   // The handle with the canvas's font and text colour selected, for text
   // calls made straight on it.
   HDC TextHandle() { return Require(kFont); }
@@ -110,7 +110,11 @@ class TCanvas : public TPersistent {
 
  private:
   enum Need : unsigned { kPen = 1, kBrush = 2, kFont = 4 };
-  HDC Require(unsigned needs);
+  // The handle with what `needs` selected; inline when all of it already is,
+  // as for most calls of a run.
+  HDC Require(unsigned needs) { return dc_ != nullptr && (needs & ~valid_) == 0 ? dc_ : SelectNeeded(needs); }
+  HDC SelectNeeded(unsigned needs);
+  HDC MakeHandle();
 
   std::unique_ptr<TFont> font_;
   std::unique_ptr<TPen> pen_;
