@@ -42,7 +42,6 @@ TQRCustomBand* TQRReport::FindBand(TQRBandType type) const {
 void TQRReport::AddBand(TQRCustomBand* band) {
   if (band == nullptr || std::find(bandList_.begin(), bandList_.end(), band) != bandList_.end()) return;
   bandList_.push_back(band);
-  CountChildBands();
   SortBands();
   SetBandValues();
 }
@@ -52,12 +51,13 @@ void TQRReport::RemoveBand(TQRCustomBand* band) {
   auto found = std::find(bandList_.begin(), bandList_.end(), band);
   if (found == bandList_.end()) return;
   bandList_.erase(found);
-  CountChildBands();
   SortBands();
   SetBandValues();
 }
 
 void TQRReport::SortBands() {
+  // Sorting keeps the bands, so they are counted once for both.
+  CountChildBands();
   if (IsLoading()) return;
   controller_->SetDetail(FindBand(rbDetail));
   controller_->SetHeader(FindBand(rbTitle));
@@ -76,7 +76,6 @@ void TQRReport::SortBands() {
   appendAll(rbPageFooter);
   for (TQRCustomBand* band : bandList_) list.AppendBandChain(band);
   bandList_ = list.Take();
-  CountChildBands();
 }
 
 void TQRReport::CountChildBands() {
