@@ -104,8 +104,8 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
     if (Frame()->DrawTop()) top += inset;
     if (Frame()->DrawLeft()) left += inset;
   }
-  // The canvas is set up first, so that the positions below need no call
-  // before the first line is drawn.
+  // The canvas is set up before the positions are worked out, so that few
+  // calls come between them and the drawing.
   HDC dc = PreparePrintCanvas(*canvas);
   Extended limit = top + height + 1.0L;
   Extended x = left;

@@ -199,7 +199,6 @@ void TQRPrinter::Post(Cardinal message, Integer value) const {
 // ---------------------------------------------------------------------------
 // Units and paper
 
-
 Integer TQRPrinter::GetLeftOffset() const {
   return destination_ == TQRPrinterDestination::Printer ? settings_->LeftOffset() : 0;
 }
