@@ -62,6 +62,7 @@ void TQRCustomLabel::SetParent(TWinControl* parent) {
 }
 
 void TQRCustomLabel::SetText(const std::string& value) {
+  // The caption is the label's own: no CM_TEXTCHANGED, it repaints itself.
   if (value != StoredText()) {
     ++textVersion_;
     StoreText(value);

@@ -166,10 +166,17 @@ void TQRReport::SetUnits(TQRUnit value) {
   ForEachChildPrintable(this, [value](TQRPrintable* printable) { printable->Size()->SetUnits(value); });
 }
 
+void TQRReport::SelectMeasuredFont(const TFont& font) {
+  // Equal fonts share an identity: the texts of a band mostly measure in one.
+  if (font.Identity() == measuredFont_) return;
+  measureDC_->SelectFont(font.Handle());
+  measuredFont_ = font.Identity();
+}
+
 Integer TQRReport::TextWidth(TFont* font, std::string_view text) {
   if (measureDC_ == nullptr || font == nullptr) return 0;
   try {
-    measureDC_->SelectFont(font->Handle());
+    SelectMeasuredFont(*font);
     return measureDC_->GetTextExtent(text).cx + 1;
   } catch (const Exception&) {
     return 0;
@@ -179,7 +186,7 @@ Integer TQRReport::TextWidth(TFont* font, std::string_view text) {
 Integer TQRReport::TextHeight(TFont* font, std::string_view) {
   if (measureDC_ == nullptr || font == nullptr) return 0;
   try {
-    measureDC_->SelectFont(font->Handle());
+    SelectMeasuredFont(*font);
     return measureDC_->TextHeight();
   } catch (const Exception&) {
     return 0;

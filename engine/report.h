@@ -148,6 +148,8 @@ class TQRReport : public TQRBasePanel {
 
   // Counts the child bands in the band list, after it changed.
   void CountChildBands();
+  // Selects `font` into the measuring context unless it is selected already.
+  void SelectMeasuredFont(const TFont& font);
 
   std::vector<TQRCustomBand*> bandList_;
   Integer childBandCount_ = 0;
@@ -157,6 +159,7 @@ class TQRReport : public TQRBasePanel {
   std::unique_ptr<TQRReportPrinterSettings> printerSettings_;
   TObjectPtr<TQRController> controller_;
   std::unique_ptr<TDeviceContext> measureDC_;
+  TFontIdentity measuredFont_;  // the font selected into measureDC_
   TQRPrinter* qrPrinter_ = nullptr;
   TQRReportRunState runState_;
   TQRReportOptions options_{TQRReportOption::FirstPageHeader, TQRReportOption::LastPageFooter};

@@ -234,10 +234,7 @@ void TControl::ParentFontChanged() {
 }
 
 void TControl::SetText(const std::string& value) {
-  if (value != text_) StoreText(value);
-}
-
-void TControl::StoreText(const std::string& value) {
+  if (value == text_) return;
   text_ = value;
   Perform(CM_TEXTCHANGED);
 }

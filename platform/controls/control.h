@@ -225,9 +225,9 @@ class TControl : public TComponent {
   // The text as SetText stored it, without a copy; for controls whose text
   // does not live in a native widget.
   const std::string& StoredText() const { return text_; }
-  // What SetText does with a text that differs from the stored one, for an
-  // override that has compared them already.
-  void StoreText(const std::string& value);
+  // Stores the text without CM_TEXTCHANGED, for a control whose text is a
+  // field of its own that it reacts to itself.
+  void StoreText(const std::string& value) { text_ = value; }
   // Whether the parent must realign when this control changes.
   void RequestAlign();
   // After SetBounds changed the bounds: the base runs Resize when the size

@@ -67,7 +67,10 @@ void RegisterCharsetIdents() {
   RegisterIntegerIdents("TFontCharset", std::move(entries));
 }
 
-TFont::TFont() : pixelsPerInch_(ScreenPixelsPerInch()) { height_ = -MulDiv(kDefaultSize, pixelsPerInch_, 72); }
+TFont::TFont() : pixelsPerInch_(ScreenPixelsPerInch()) {
+  identity_ = ShareFontValue({"MS Sans Serif", -MulDiv(kDefaultSize, pixelsPerInch_, 72), {}, clWindowText,
+                              DEFAULT_CHARSET, fpDefault});
+}
 
 void TFont::DefineClass(TPropertyBuilder<TFont>& p) {
   p.Property("Charset", &TFont::Charset, &TFont::SetCharset).Idents("TFontCharset");
@@ -87,77 +90,32 @@ void TFont::Assign(TPersistent* source) {
 }
 
 void TFont::AssignFont(const TFont& font) {
-  const Integer height =
-      font.pixelsPerInch_ == pixelsPerInch_ ? font.height_ : -MulDiv(font.Size(), pixelsPerInch_, 72);
-  // Like every setter, a copy of what the font already is changes nothing.
-  if (height_ == height && style_ == font.style_ && color_ == font.color_ && charset_ == font.charset_ &&
-      pitch_ == font.pitch_ && name_ == font.name_)
+  if (font.pixelsPerInch_ == pixelsPerInch_) {
+    // Like every setter, a copy of what the font already is changes nothing.
+    if (identity_ == font.identity_) return;
+    identity_ = font.identity_;
+    Changed();
     return;
-  name_ = font.name_;
-  height_ = height;
-  style_ = font.style_;
-  color_ = font.color_;
-  charset_ = font.charset_;
-  pitch_ = font.pitch_;
+  }
+  TFontValue value = font.Value();
+  value.height = -MulDiv(font.Size(), pixelsPerInch_, 72);
+  Become(value);
+}
+
+void TFont::Become(const TFontValue& value) {
+  TFontIdentity shared = ShareFontValue(value);
+  if (shared == identity_) return;
+  identity_ = std::move(shared);
   Changed();
 }
 
 void TFont::SetName(const std::string& value) {
-  if (value.empty() || name_ == value) return;
-  name_ = value;
-  Changed();
+  if (!value.empty()) Change(&TFontValue::name, value);
 }
 
-Integer TFont::Size() const { return -MulDiv(height_, 72, pixelsPerInch_); }
+Integer TFont::Size() const { return -MulDiv(Height(), 72, pixelsPerInch_); }
 void TFont::SetSize(Integer value) { SetHeight(-MulDiv(value, pixelsPerInch_, 72)); }
 
-void TFont::SetHeight(Integer value) {
-  if (height_ == value) return;
-  height_ = value;
-  Changed();
-}
-
-void TFont::SetStyle(TFontStyles value) {
-  if (style_ == value) return;
-  style_ = value;
-  Changed();
-}
-void TFont::SetColor(TColor value) {
-  if (color_ == value) return;
-  color_ = value;
-  Changed();
-}
-void TFont::SetCharset(TFontCharset value) {
-  if (charset_ == value) return;
-  charset_ = value;
-  Changed();
-}
-void TFont::SetPitch(TFontPitch value) {
-  if (pitch_ == value) return;
-  pitch_ = value;
-  Changed();
-}
 void TFont::SetPixelsPerInch(Integer value) {
   if (value > 0) pixelsPerInch_ = value;
-}
-
-void TFont::Changed() {
-  handleStale_ = true;
-  TGraphicsObject::Changed();
-}
-
-const TLogFont& TFont::Handle() const {
-  if (!handleStale_) return handle_;
-  TLogFont& font = handle_;
-  font = TLogFont{};
-  font.height = height_;
-  font.weight = style_.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
-  font.italic = style_.Contains(fsItalic);
-  font.underline = style_.Contains(fsUnderline);
-  font.strikeOut = style_.Contains(fsStrikeOut);
-  font.charSet = charset_;
-  font.pitchAndFamily = pitch_ == fpFixed ? FIXED_PITCH : pitch_ == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
-  font.faceName = name_;
-  handleStale_ = false;
-  return font;
 }

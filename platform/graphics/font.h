@@ -8,15 +8,8 @@
 #include <vector>
 
 #include "platform/classes/properties.h"
-#include "platform/classes/set.h"
-#include "platform/graphics/color.h"
+#include "platform/graphics/font_value.h"
 #include "platform/graphics/graphics_object.h"
-#include "platform/graphics/log_objects.h"
-
-FOLIAN_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut);
-using TFontStyles = TSet<TFontStyle>;
-FOLIAN_ENUM(TFontPitch, fpDefault, fpVariable, fpFixed);
-using TFontCharset = Byte;
 
 class TFont : public TGraphicsObject {
   FOLIAN_CLASS(TFont, TGraphicsObject)
@@ -31,40 +24,43 @@ class TFont : public TGraphicsObject {
   // Assign from a font, without asking its class.
   void AssignFont(const TFont& font);
 
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const { return Value().name; }
   void SetName(const std::string& value);
   Integer Size() const;
   void SetSize(Integer value);
-  Integer Height() const { return height_; }
-  void SetHeight(Integer value);
-  TFontStyles Style() const { return style_; }
-  void SetStyle(TFontStyles value);
-  TColor Color() const { return color_; }
-  void SetColor(TColor value);
-  TFontCharset Charset() const { return charset_; }
-  void SetCharset(TFontCharset value);
-  TFontPitch Pitch() const { return pitch_; }
-  void SetPitch(TFontPitch value);
+  Integer Height() const { return Value().height; }
+  void SetHeight(Integer value) { Change(&TFontValue::height, value); }
+  TFontStyles Style() const { return Value().style; }
+  void SetStyle(TFontStyles value) { Change(&TFontValue::style, value); }
+  TColor Color() const { return Value().color; }
+  void SetColor(TColor value) { Change(&TFontValue::color, value); }
+  TFontCharset Charset() const { return Value().charset; }
+  void SetCharset(TFontCharset value) { Change(&TFontValue::charset, value); }
+  TFontPitch Pitch() const { return Value().pitch; }
+  void SetPitch(TFontPitch value) { Change(&TFontValue::pitch, value); }
   // The resolution Height is measured in; changing it keeps the height.
   Integer PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(Integer value);
 
-  // The font as a device context selects it (kept until the font changes).
-  const TLogFont& Handle() const;
-
- protected:
-  void Changed() override;
+  // The font as a device context selects it.
+  const TLogFont& Handle() const { return identity_->logFont; }
+  // Shared by every font of the same values (not the resolution).
+  const TFontIdentity& Identity() const { return identity_; }
 
  private:
-  std::string name_ = "MS Sans Serif";
-  Integer height_;
+  const TFontValue& Value() const { return identity_->value; }
+  template <typename Field>
+  void Change(Field TFontValue::*field, Field value) {
+    if (Value().*field == value) return;
+    TFontValue changed = Value();
+    changed.*field = value;
+    Become(changed);
+  }
+  // Takes the shared value equal to `value`; Changed when it is another.
+  void Become(const TFontValue& value);
+
+  TFontIdentity identity_;
   Integer pixelsPerInch_;
-  TFontStyles style_;
-  TColor color_ = clWindowText;
-  TFontCharset charset_ = DEFAULT_CHARSET;
-  TFontPitch pitch_ = fpDefault;
-  mutable TLogFont handle_;
-  mutable bool handleStale_ = true;
 };
 
 bool CharsetToIdent(Integer charset, std::string& ident);

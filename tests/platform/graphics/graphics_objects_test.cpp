@@ -125,6 +125,33 @@ TEST_F(GraphicsObjectsTest, ObjectsNotifyChangesAndCopy) {
   EXPECT_EQ(brush.Handle().hatch, HS_BDIAGONAL);
 }
 
+TEST_F(GraphicsObjectsTest, EqualFontsShareOneValueThatEachChangesAlone) {
+  auto first = std::make_unique<TFont>();
+  TFont second;
+  first->SetName("Courier New");
+  second.SetName("Courier New");
+  EXPECT_EQ(first->Identity(), second.Identity());
+  EXPECT_EQ(&first->Handle(), &second.Handle());
+
+  second.SetSize(20);
+  EXPECT_NE(first->Identity(), second.Identity());
+  EXPECT_EQ(first->Size(), 8);
+  EXPECT_EQ(first->Handle().height, -11);
+  EXPECT_EQ(second.Handle().height, -27);
+  EXPECT_EQ(second.Handle().faceName, "Courier New");
+
+  // The value of a font that is gone is made again for the next font.
+  first.reset();
+  TFont third;
+  third.SetName("Courier New");
+  EXPECT_EQ(third.Size(), 8);
+  EXPECT_EQ(third.Handle().height, -11);
+  EXPECT_EQ(third.Handle().faceName, "Courier New");
+  third.SetStyle({fsItalic});
+  EXPECT_TRUE(third.Handle().italic);
+  EXPECT_FALSE(second.Handle().italic);
+}
+
 TEST_F(GraphicsObjectsTest, OldFontNamesUseTheShippedFonts) {
   EXPECT_EQ(SubstituteFontName("Arial"), "Liberation Sans");
   EXPECT_EQ(SubstituteFontName("times new roman"), "Liberation Serif");
