@@ -110,7 +110,7 @@ class TQRCustomLabel : public TQRPrintable {
   // Counts the changes of Lines and Font, which the caption does not show.
   void ContentChanged();
   // The height of one printed line on `canvas`, in 0.1 mm.
-  Extended PrintLineHeight(TCanvas& canvas);
+  Extended PrintLineHeight(TCanvas& canvas) const;
   // Sets the canvas up for printing the lines; its text context.
   HDC PreparePrintCanvas(TCanvas& canvas) const;
 
@@ -132,13 +132,6 @@ class TQRCustomLabel : public TQRPrintable {
     bool operator==(const TLineHeightKey&) const = default;
   };
   std::optional<std::pair<TLineHeightKey, Integer>> sizingLineHeight_;
-  // The last print line height and the canvas height and factor it came from.
-  struct TPrintLineHeight {
-    Integer textHeight;
-    Extended yFactor;
-    Extended value;
-  };
-  std::optional<TPrintLineHeight> printLineHeight_;
   std::vector<std::string> paragraphLines_;  // kept for its room; a data text formats every record
 };
 

@@ -48,13 +48,8 @@ class TCaptionRestore {
 
 }  // namespace
 
-Extended TQRCustomLabel::PrintLineHeight(TCanvas& canvas) {
-  // Asked for every print, mostly of the same height and factor.
-  const Integer textHeight = canvas.TextHeight("W");
-  const Extended yFactor = QRPrinter()->YFactor();
-  if (!printLineHeight_ || printLineHeight_->textHeight != textHeight || printLineHeight_->yFactor != yFactor)
-    printLineHeight_ = TPrintLineHeight{textHeight, yFactor, textHeight / yFactor};
-  return printLineHeight_->value;
+Extended TQRCustomLabel::PrintLineHeight(TCanvas& canvas) const {
+  return canvas.TextHeight("W") / QRPrinter()->YFactor();
 }
 
 HDC TQRCustomLabel::PreparePrintCanvas(TCanvas& canvas) const {

@@ -1,9 +1,11 @@
 #include "engine/page_spill_file.h"
 
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <system_error>
 
@@ -16,15 +18,32 @@ namespace {
 constexpr std::size_t kPieceSize = 1 << 20;
 constexpr Int64 kMostQueued = 16 << 20;
 
-// Writes all of `bytes` at `offset`; the reason when it cannot.
-std::string WriteAt(int handle, const std::vector<Byte>& bytes, Int64 offset) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(handle, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+// A page taken over whole is worth a part of its own from this size on;
+// bytes copied go to parts of at least this room.
+constexpr std::size_t kLeastTakenPart = 4096;
+constexpr std::size_t kLeastRoom = 256;
+
+// Writes all `parts` one after the other from `offset`; the reason when it cannot.
+std::string WriteAt(int handle, const std::vector<std::vector<Byte>>& parts, Int64 offset) {
+  std::vector<iovec> pending;
+  for (const std::vector<Byte>& part : parts)
+    if (!part.empty()) pending.push_back({const_cast<Byte*>(part.data()), part.size()});
+  std::size_t first = 0;
+  while (first < pending.size()) {
+    const int count = static_cast<int>(std::min<std::size_t>(pending.size() - first, IOV_MAX));
+    const ssize_t n = ::pwritev(handle, pending.data() + first, count, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::strerror(errno);
     if (n == 0) return "Nothing could be written";
-    done += static_cast<std::size_t>(n);
+    offset += n;
+    for (std::size_t done = static_cast<std::size_t>(n); done > 0;) {
+      iovec& part = pending[first];
+      const std::size_t step = std::min(done, part.iov_len);
+      part.iov_base = static_cast<Byte*>(part.iov_base) + step;
+      part.iov_len -= step;
+      done -= step;
+      if (part.iov_len == 0) ++first;
+    }
   }
   return {};
 }
@@ -60,24 +79,36 @@ void TQRSpillFile::WriteQueued() {
     queue_.pop_front();
     writing_ = true;
     lock.unlock();
-    std::string reason = WriteAt(Handle(), piece.bytes, piece.offset);
+    std::string reason = WriteAt(Handle(), piece.parts, piece.offset);
     lock.lock();
     writing_ = false;
-    queuedBytes_ -= static_cast<Int64>(piece.bytes.size());
+    queuedBytes_ -= piece.size;
     if (!reason.empty() && failure_.empty()) failure_ = std::move(reason);
     changed_.notify_all();
   }
 }
 
 void TQRSpillFile::HandOver() {
-  if (gathered_.empty()) return;
+  if (gathered_.size == 0) return;
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [this] { return queuedBytes_ < kMostQueued; });
-  queuedBytes_ += static_cast<Int64>(gathered_.size());
-  queue_.push_back({gatheredStart_, std::move(gathered_)});
-  gathered_ = {};
-  gatheredStart_ = size_;
+  queuedBytes_ += gathered_.size;
+  queue_.push_back(std::move(gathered_));
+  gathered_ = TPiece{size_, 0, {}};
+  lastPartTaken_ = false;
   changed_.notify_all();
+}
+
+std::vector<Byte>& TQRSpillFile::RoomFor(std::size_t count) {
+  // A part is never moved: bytes that do not fit begin a new part, each
+  // twice the room of the one before (small again after a page taken over).
+  std::vector<Byte>* last = gathered_.parts.empty() ? nullptr : &gathered_.parts.back();
+  if (last == nullptr || lastPartTaken_ || last->capacity() - last->size() < count) {
+    const std::size_t room = last == nullptr || lastPartTaken_ ? kLeastRoom : std::min(2 * last->capacity(), kPieceSize);
+    gathered_.parts.emplace_back().reserve(std::max(room, count));
+    lastPartTaken_ = false;
+  }
+  return gathered_.parts.back();
 }
 
 void TQRSpillFile::Drain() {
@@ -102,16 +133,33 @@ Int64 TQRSpillFile::Write(const void* buffer, Int64 count) {
     const Int64 written = TFileStream::Write(buffer, count);
     position_ += written;
     size_ = std::max(size_, position_);
-    gatheredStart_ = size_;
+    gathered_.offset = size_;
     return written;
   }
   const Byte* bytes = static_cast<const Byte*>(buffer);
-  if (gathered_.capacity() == 0) gathered_.reserve(kPieceSize);
-  gathered_.insert(gathered_.end(), bytes, bytes + count);
+  std::vector<Byte>& room = RoomFor(static_cast<std::size_t>(count));
+  room.insert(room.end(), bytes, bytes + count);
+  Gathered(count);
+  return count;
+}
+
+void TQRSpillFile::Append(std::vector<Byte> bytes) {
+  if (position_ != size_ || bytes.size() < kLeastTakenPart) {
+    WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+    return;
+  }
+  RaiseIfFailed();
+  const auto count = static_cast<Int64>(bytes.size());
+  gathered_.parts.push_back(std::move(bytes));
+  lastPartTaken_ = true;
+  Gathered(count);
+}
+
+void TQRSpillFile::Gathered(Int64 count) {
   position_ += count;
   size_ = position_;
-  if (gathered_.size() >= kPieceSize) HandOver();
-  return count;
+  gathered_.size += count;
+  if (gathered_.size >= static_cast<Int64>(kPieceSize)) HandOver();
 }
 
 Int64 TQRSpillFile::Read(void* buffer, Int64 count) {
@@ -134,6 +182,6 @@ void TQRSpillFile::SetSize(Int64 size) {
   Drain();
   TFileStream::SetSize(size);
   size_ = size;
-  gatheredStart_ = size_;
+  gathered_.offset = size_;
   position_ = std::min(position_, size_);
 }

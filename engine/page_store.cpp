@@ -43,6 +43,15 @@ Int64 TQRStream::Write(const void* buffer, Int64 count) {
   return written;
 }
 
+void TQRStream::Append(std::vector<Byte> bytes) {
+  TCriticalSectionLock guard(lock_);
+  if (spill_ == nullptr) {
+    WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+    return;
+  }
+  spill_->Append(std::move(bytes));
+}
+
 Int64 TQRStream::Seek(Int64 offset, TSeekOrigin origin) {
   TCriticalSectionLock guard(lock_);
   return Bytes().Seek(offset, origin);
@@ -64,6 +73,7 @@ void TQRStream::SpillToFile() {
   auto file = std::make_unique<TQRSpillFile>(fileName, handle);
   file->WriteBuffer(memory_->Memory(), memory_->Size());
   file->SetPosition(memory_->Position());
+  spill_ = file.get();
   file_ = std::move(file);
   tempFileName_ = fileName;
   memory_.reset();

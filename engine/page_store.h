@@ -7,9 +7,12 @@
 // re-entrant lock.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/critical_section.h"
 #include "platform/rtl/stream.h"
+
+class TQRSpillFile;
 
 class TQRStream : public TStream {
  public:
@@ -28,6 +31,9 @@ class TQRStream : public TStream {
   // spill that cannot create its file raises EFCreateError and leaves the
   // bytes in memory.
   Int64 Write(const void* buffer, Int64 count) override;
+  // Writes `bytes` at the position; a spilled stream takes them over at
+  // its end without a copy.
+  void Append(std::vector<Byte> bytes);
   Int64 Seek(Int64 offset, TSeekOrigin origin) override;
   Int64 Size() override;
   void SetSize(Int64 size) override;
@@ -51,5 +57,6 @@ class TQRStream : public TStream {
   std::unique_ptr<TMemoryStream> memory_;
   std::string tempFileName_;
   std::unique_ptr<TFileStream> file_;
+  TQRSpillFile* spill_ = nullptr;  // file_, when the stream spilled
   Int64 memoryLimit_ = 0;
 };

@@ -152,7 +152,12 @@ std::vector<Byte> TQRPageList::Encode(const std::vector<Byte>& metafile) const {
   return coded.Bytes();
 }
 
-void TQRPageList::AppendRecord(const std::vector<Byte>& payload) {
+void TQRPageList::AppendRecord(std::vector<Byte> payload) {
+  const auto size = static_cast<Int64>(payload.size());
+  AppendRecord(size, [&payload](TQRStream& stream) { stream.Append(std::move(payload)); });
+}
+
+void TQRPageList::AppendRecord(Int64 payloadSize, const std::function<void(TQRStream&)>& writePayload) {
   TQRStream& stream = RequireStream();
   TCriticalSectionLock streamGuard(stream.Lock());
   const Int64 sizeBefore = stream.Size();
@@ -161,15 +166,15 @@ void TQRPageList::AppendRecord(const std::vector<Byte>& payload) {
     ++pageCount_;
     if (pageCount_ == 1) WriteFileHeader();
     const Int64 start = stream.Size();
-    if (start + kRecordOverhead + static_cast<Int64>(payload.size()) > kLargestOffset)
+    if (start + kRecordOverhead + payloadSize > kLargestOffset)
       throw EWriteError("The prepared report is too large for its file format");
     // Number, offset of the next record, the page, offset of this one:
     // written front to back, so a spilled stream only ever appends.
-    const Int64 end = start + kRecordOverhead + static_cast<Int64>(payload.size());
+    const Int64 end = start + kRecordOverhead + payloadSize;
     stream.SetPosition(start);
     WriteInt32(stream, pageCount_);
     WriteInt32(stream, end);
-    stream.WriteBuffer(payload.data(), static_cast<Int64>(payload.size()));
+    writePayload(stream);
     WriteInt32(stream, start);
   } catch (...) {
     // Leave no half record behind: the pages stay as they were. The first
@@ -185,11 +190,20 @@ void TQRPageList::AppendRecord(const std::vector<Byte>& payload) {
 
 void TQRPageList::AddPage(TMetafile& metafile) {
   TCriticalSectionLock guard(lock_);
-  // A metafile saves as its raw bytes, written from where they are.
-  if (compression_)
+  if (compression_) {
     AppendRecord(Encode(metafile.Data()));
-  else
-    AppendRecord(metafile.Data());
+    return;
+  }
+  // A metafile saves as its raw bytes, written from where they are.
+  const std::vector<Byte>& bytes = metafile.Data();
+  AppendRecord(static_cast<Int64>(bytes.size()),
+               [&bytes](TQRStream& stream) { stream.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size())); });
+}
+
+void TQRPageList::AddPage(TMetafile&& metafile) {
+  TCriticalSectionLock guard(lock_);
+  std::vector<Byte> bytes = metafile.ReleaseData();
+  AppendRecord(compression_ ? Encode(bytes) : std::move(bytes));
 }
 
 // ---------------------------------------------------------------------------

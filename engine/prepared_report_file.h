@@ -17,6 +17,7 @@
 // under the list's own re-entrant lock. Writing, saving or reading the
 // header without a stream raises EInvalidOperation "There are no stored
 // pages".
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ class TQRPageList {
   // The caller keeps the metafile. A failed write leaves the pages as
   // they were.
   void AddPage(TMetafile& metafile);
+  // The same for a page the caller is done with: its bytes are taken over
+  // without a copy, and the metafile is empty afterwards (also on failure).
+  void AddPage(TMetafile&& metafile);
   // A new metafile holding page `n` (the caller owns it); null when there
   // is no such page. Raises EQRFileError for a damaged record.
   TObjectPtr<TMetafile> GetPage(Integer n);
@@ -83,7 +87,10 @@ class TQRPageList {
   static Header ParseHeader(TQRStream& stream);
   TQRStream& RequireStream() const;
   std::vector<Byte> Encode(const std::vector<Byte>& metafile) const;
-  void AppendRecord(const std::vector<Byte>& payload);
+  // Writes the record of the next page around `writePayload`, which writes
+  // the page's `payloadSize` bytes at the stream's position.
+  void AppendRecord(Int64 payloadSize, const std::function<void(TQRStream&)>& writePayload);
+  void AppendRecord(std::vector<Byte> payload);
   Int64 RecordStart(Integer n, Int64 size);
   std::vector<Byte> ReadRecordPage(Integer n, Int64 start, Int64 size);
   std::vector<Byte> Decode(Integer n, const std::vector<Byte>& payload) const;

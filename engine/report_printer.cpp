@@ -115,7 +115,7 @@ void TQRPrinter::ClosePage(bool store) {
   if (!page_) return;  // a printed sheet ends with the printer's next sheet
   pageCanvas_.reset();  // completes the metafile
   TObjectPtr<TMetafile> page = std::move(page_);
-  if (store && destination_ == TQRPrinterDestination::Metafile) pageList_->AddPage(*page);
+  if (store && destination_ == TQRPrinterDestination::Metafile) pageList_->AddPage(std::move(*page));
 }
 
 void TQRPrinter::AnnouncePage() {

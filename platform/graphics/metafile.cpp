@@ -64,6 +64,12 @@ void TMetafile::SetMMHeight(Integer value) {
   Changed();
 }
 
+std::vector<Byte> TMetafile::ReleaseData() {
+  std::vector<Byte> bytes = std::move(data_);
+  Clear();
+  return bytes;
+}
+
 void TMetafile::Clear() {
   data_.clear();
   windows_ = false;

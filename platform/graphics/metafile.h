@@ -46,6 +46,8 @@ class TMetafile : public TGraphic {
   void Clear();
 
   const std::vector<Byte>& Data() const { return data_; }
+  // Moves the bytes out, leaving the metafile empty.
+  std::vector<Byte> ReleaseData();
   // Takes a complete, checked EMF (the recorder's output).
   void SetEnhancedData(std::vector<Byte> emf);
 

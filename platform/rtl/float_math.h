@@ -17,9 +17,11 @@ Int64 Trunc(Extended x);
 // Halves to even. NaN, infinities and values outside Int64 raise. Inline:
 // a report converts every position it prints.
 inline Int64 Round(Extended x) {
-  // Exactly the values that round into Int64 (NaN fails both tests); the
-  // default mode rounds halves to even, in a single conversion.
-  if (!(x >= -0x1p63L && x < 0x1p63L - 0.5L)) [[unlikely]] rtl_detail::RaiseInvalidOp();
+  // Exactly the values that round into Int64 (NaN fails every test), the
+  // common ones by one comparison; the default mode rounds halves to even,
+  // in a single conversion.
+  if (!(std::fabs(x) < 0x1p63L - 0.5L)) [[unlikely]]
+    if (!(x >= -0x1p63L && x < 0x1p63L - 0.5L)) rtl_detail::RaiseInvalidOp();
   return std::llrint(x);
 }
 // Integer part toward zero as a floating value; NaN raises, infinities stay.

@@ -66,6 +66,36 @@ TEST_F(PageSpillFileTest, ReadsAndWritesSeeEverythingAppendedBefore) {
   EXPECT_EQ(ReadBack(*file, 0, static_cast<Int64>(expected.size())), expected);
 }
 
+// A run's records: a few bytes copied around each page, the page's bytes
+// taken over as they are. A page handed over away from the end is written
+// in place.
+TEST_F(PageSpillFileTest, PagesTakenOverKeepTheirPlaceAmongTheBytesCopied) {
+  auto file = Open();
+  std::vector<Byte> expected;
+  auto write = [&](const std::vector<Byte>& bytes) {
+    file->WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+    expected.insert(expected.end(), bytes.begin(), bytes.end());
+  };
+  auto append = [&](std::vector<Byte> bytes) {
+    expected.insert(expected.end(), bytes.begin(), bytes.end());
+    file->Append(std::move(bytes));
+  };
+  for (int page = 0; page < 40; ++page) {
+    write(Pattern(8, page));
+    append(Pattern(page % 5 == 0 ? 100 : 60000 + page, page + 1));
+    write(Pattern(4, page + 2));
+  }
+  EXPECT_EQ(file->Size(), static_cast<Int64>(expected.size()));
+  EXPECT_EQ(file->Position(), file->Size());
+
+  file->SetPosition(10);
+  std::vector<Byte> inPlace = Pattern(5000, 7);
+  std::copy(inPlace.begin(), inPlace.end(), expected.begin() + 10);
+  file->Append(std::move(inPlace));
+  EXPECT_EQ(file->Position(), 5010);
+  EXPECT_EQ(ReadBack(*file, 0, static_cast<Int64>(expected.size())), expected);
+}
+
 TEST_F(PageSpillFileTest, ShrinkingCutsTheBytesStillWaitingToo) {
   auto file = Open();
   const std::vector<Byte> bytes = Pattern(3 << 20, 1);

@@ -117,14 +117,20 @@ class PageListTest : public ::testing::TestWithParam<bool> {
  protected:
   bool Coded() const { return GetParam(); }
 
-  // A finished run of `count` pages, each showing its number.
+  // A finished run of `count` pages, each showing its number; the even
+  // pages are handed over as a run hands them, the odd ones copied.
   void StorePages(int count) {
     pages.SetCompression(Coded());
     pages.SetStream(std::make_unique<TQRStream>(TQRStream::kRunMemoryLimit));
     for (int n = 1; n <= count; ++n) {
       auto page = MakePage("Page " + std::to_string(n));
-      pages.AddPage(*page);
       stored.push_back(page->Data());
+      if (n % 2 == 0) {
+        pages.AddPage(std::move(*page));
+        EXPECT_TRUE(page->Empty());
+      } else {
+        pages.AddPage(*page);
+      }
     }
     pages.WriteFileHeader();
   }

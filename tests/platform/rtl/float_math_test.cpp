@@ -30,6 +30,7 @@ TEST(FloatMath, TruncIntFrac) {
   EXPECT_EQ(Sqrt(4), 2);
   EXPECT_EQ(Sqrt(kInf), kInf);
   EXPECT_EQ(Round(-0x1p63L), std::numeric_limits<Int64>::min());
+  EXPECT_EQ(Round(-0x1p63L + 0.5L), std::numeric_limits<Int64>::min());  // the half rounds to the even end
   // The largest values that still round into Int64.
   EXPECT_EQ(Round(0x1p63L - 1), std::numeric_limits<Int64>::max());
   EXPECT_EQ(Round(0x1p62L + 0.5L), (Int64{1} << 62));
