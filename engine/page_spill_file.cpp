@@ -48,6 +48,17 @@ std::string WriteAt(int handle, const std::vector<std::vector<Byte>>& parts, Int
   return {};
 }
 
+// Closing the last descriptor of a file frees its pages, milliseconds for a
+// long run's file: a thread of its own does that, so that whoever frees the
+// pages does not wait.
+void CloseInBackground(int handle) {
+  try {
+    std::thread([handle] { ::close(handle); }).detach();
+  } catch (const std::system_error&) {
+    ::close(handle);
+  }
+}
+
 }  // namespace
 
 TQRSpillFile::TQRSpillFile(std::string fileName, int handle) : TFileStream(std::move(fileName), handle, AdoptHandle{}) {
@@ -67,6 +78,7 @@ TQRSpillFile::~TQRSpillFile() {
   changed_.notify_all();
   writer_.join();
   ::unlink(FileName().c_str());
+  CloseInBackground(ReleaseHandle());
 }
 
 void TQRSpillFile::WriteQueued() {

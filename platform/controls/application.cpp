@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -68,8 +69,12 @@ void TApplication::ProcessMessages() {
 
 void TApplication::ProcessMessagesWhileBusy() {
   // A hundred passes a second keep a Cancel button and window moves prompt.
+  // A run asks for every record: the coarse clock, a few milliseconds
+  // fine, reads in a fraction of the precise one's time.
   constexpr std::chrono::milliseconds kPassInterval{10};
-  const auto now = std::chrono::steady_clock::now();
+  timespec clock{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &clock);
+  const auto now = std::chrono::seconds(clock.tv_sec) + std::chrono::nanoseconds(clock.tv_nsec);
   if (PendingMessageCount() == 0 && now - lastBusyPass_ < kPassInterval) return;
   lastBusyPass_ = now;
   ProcessMessages();

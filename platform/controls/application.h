@@ -127,7 +127,7 @@ class TApplication : public TComponent {
   std::string helpFile_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
-  std::chrono::steady_clock::time_point lastBusyPass_{};
+  std::chrono::nanoseconds lastBusyPass_{};  // on the coarse monotonic clock
   bool active_ = false;
   bool showHint_ = true;
   Integer topMostLevel_ = 0;

@@ -130,6 +130,8 @@ class TFileStream : public TStream {
   // Closes the descriptor now; raises EWriteError when the close reports a
   // lost write.
   void CloseHandle();
+  // Gives the descriptor up to the caller, who closes it.
+  int ReleaseHandle() { return std::exchange(fd_, -1); }
 
  private:
   std::string fileName_;
