@@ -1,22 +1,53 @@
 #include <QPrinterInfo>
 
+#include <chrono>
+#include <mutex>
+
 #include "platform/graphics/qt_application.h"
 
 #include "platform/printing/pdf_printer_device.h"
 #include "platform/printing/printer_device.h"
 #include "platform/printing/system_printer_device.h"
 
+namespace {
+
+struct SystemPrinters {
+  QList<QPrinterInfo> printers;
+  std::string defaultName;
+};
+
+// Asking the print system goes over a socket to its server, for the list
+// and again for the default; every run makes printer objects of its own,
+// so an answer younger than this is used again.
+constexpr std::chrono::seconds kAnswerLife{2};
+
+SystemPrinters AskSystem() {
+  static std::mutex mutex;
+  static SystemPrinters answer;
+  static std::chrono::steady_clock::time_point asked;
+  static bool answered = false;
+  std::lock_guard<std::mutex> lock(mutex);
+  const auto now = std::chrono::steady_clock::now();
+  if (!answered || now - asked >= kAnswerLife) {
+    answer = {QPrinterInfo::availablePrinters(), QPrinterInfo::defaultPrinterName().toStdString()};
+    asked = now;
+    answered = true;
+  }
+  return answer;
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<PrinterDevice>> ListPrinterDevices() {
   folian::platform::EnsureGuiApplication();
   std::vector<std::unique_ptr<PrinterDevice>> devices;
-  for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-    devices.push_back(std::make_unique<SystemPrinterDevice>(info));
+  for (const QPrinterInfo& info : AskSystem().printers) devices.push_back(std::make_unique<SystemPrinterDevice>(info));
   devices.push_back(std::make_unique<PdfPrinterDevice>());
   return devices;
 }
 
 Integer DefaultPrinterIndex(const std::vector<std::unique_ptr<PrinterDevice>>& devices) {
-  const std::string systemDefault = QPrinterInfo::defaultPrinterName().toStdString();
+  const std::string systemDefault = AskSystem().defaultName;
   for (std::size_t i = 0; i + 1 < devices.size(); ++i) {
     if (devices[i]->Name() == systemDefault) return static_cast<Integer>(i);
   }
