@@ -44,7 +44,10 @@
 
 namespace {
 
-constexpr int kRepeats = 3;
+// Rounds of each run, the best of which counts: the short run gets more, as
+// one disturbed round of 50 ms weighs more there.
+constexpr int kRoundsOf10k = 9;
+constexpr int kRoundsOf100k = 3;
 constexpr int kRenderRepeats = 20;
 // The layout, in 0.1 mm.
 constexpr Integer kPageHeader = 100, kColumnHeader = 60, kDetail = 50, kPageFooter = 80, kSummary = 100;
@@ -228,10 +231,10 @@ struct RunFigures {
   long long peak = 0;
 };
 
-RunFigures MeasureRuns(const std::string& alias) {
+RunFigures MeasureRuns(const std::string& alias, int rounds) {
   ListReport report(alias);
   RunFigures figures;
-  for (int round = 0; round < kRepeats; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     figures.baseline = std::min(figures.baseline, Seconds([&] { DirectRun(report.Table()); }));
     ResetPeakMemory();
     figures.ours = std::min(figures.ours, Seconds([&] {
@@ -296,14 +299,16 @@ int main() {
     int rows;
     const char* alias;
     const char* file;
+    int rounds;
   };
-  const Size sizes[] = {{10000, "BandEngineBench10k", "bench_10k.db"}, {100000, "BandEngineBench100k", "bench_100k.db"}};
+  const Size sizes[] = {{10000, "BandEngineBench10k", "bench_10k.db", kRoundsOf10k},
+                        {100000, "BandEngineBench100k", "bench_100k.db", kRoundsOf100k}};
   RunFigures figures[2];
   for (int i = 0; i < 2; ++i) {
     const std::string path = (work / sizes[i].file).string();
     folian::db::GenerateBenchTable(path, sizes[i].rows);
     folian::db::SaveAlias({sizes[i].alias, folian::db::AliasDriver::Sqlite, path, {}});
-    figures[i] = MeasureRuns(sizes[i].alias);
+    figures[i] = MeasureRuns(sizes[i].alias, sizes[i].rounds);
     folian::bench::Note(std::string("band_engine_seconds_") + std::to_string(sizes[i].rows), figures[i].ours, "s");
     folian::bench::Note(std::string("band_engine_baseline_seconds_") + std::to_string(sizes[i].rows),
                         figures[i].baseline, "s");
