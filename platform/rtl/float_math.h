@@ -18,9 +18,9 @@ Int64 Trunc(Extended x);
 // a report converts every position it prints.
 inline Int64 Round(Extended x) {
   // Exactly the values that round into Int64 (NaN fails every test), the
-  // common ones by one comparison; the default mode rounds halves to even,
-  // in a single conversion.
-  if (!(std::fabs(x) < 0x1p63L - 0.5L)) [[unlikely]]
+  // common ones by one comparison with a short constant; the default mode
+  // rounds halves to even, in a single conversion.
+  if (!(std::fabs(x) < 0x1p62L)) [[unlikely]]
     if (!(x >= -0x1p63L && x < 0x1p63L - 0.5L)) rtl_detail::RaiseInvalidOp();
   return std::llrint(x);
 }
