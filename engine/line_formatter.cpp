@@ -133,9 +133,11 @@ std::vector<std::string> SplitIntoWords(std::string_view text) {
 }
 
 bool FormatsAsOneLine(std::string_view paragraph, const TLineFormatRules& rules) {
-  // One pass: the paragraphs are mostly short data texts.
-  return rules.AutoSize &&
-         std::none_of(paragraph.begin(), paragraph.end(), [](char c) { return c == '\r' || c == '\n'; });
+  // One pass, one comparison for most characters: the paragraphs are mostly
+  // short data texts.
+  return rules.AutoSize && std::none_of(paragraph.begin(), paragraph.end(), [](char c) {
+           return static_cast<unsigned char>(c) <= '\r' && (c == '\r' || c == '\n');
+         });
 }
 
 void FormatParagraph(std::string_view paragraph, const TLineFormatRules& rules, const TTextMeasure& measure,

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"WithoutWordWrapALongFirstWordIsCut", "abcdefghij kl", 45, false, false, {"abcd"}},
         FormatCase{"ZeroWidthTurnsEveryWordIntoAnEmptyLine", "aa bb", 0, true, false, {"", "", ""}},
         FormatCase{"AutoSizeKeepsWholeParagraphs", "one\rtwo words", 10, true, true, {"one", "two words"}},
+        FormatCase{"AutoSizeKeepsOtherControlCharactersInTheLine", "a\tb\x01", 10, true, true, {"a\tb\x01"}},
+        FormatCase{"AutoSizeDropsLineFeeds", "a\nb", 10, true, true, {"ab"}},
         FormatCase{"CharactersAreNeverSplit", "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4", 25, true, false,
                    {"\xC3\xA4\xC3\xA4", ""}}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
