@@ -17,7 +17,9 @@ struct ValueHash {
 };
 
 struct ValueTable {
-  std::mutex mutex;
+  // Re-entrant: a shared pointer that fails to make its count releases the
+  // new value through Release while ShareFontValue holds the lock.
+  std::recursive_mutex mutex;
   std::unordered_map<TFontValue, std::weak_ptr<const TSharedFontValue>, ValueHash> values;
 };
 
@@ -45,7 +47,7 @@ TLogFont LogFontOf(const TFontValue& value) {
 void Release(const TSharedFontValue* shared) {
   ValueTable& table = Table();
   {
-    std::lock_guard<std::mutex> lock(table.mutex);
+    std::lock_guard<std::recursive_mutex> lock(table.mutex);
     // The entry may already name a newer value made after this one expired.
     auto entry = table.values.find(shared->value);
     if (entry != table.values.end() && entry->second.expired()) table.values.erase(entry);
@@ -57,7 +59,7 @@ void Release(const TSharedFontValue* shared) {
 
 TFontIdentity ShareFontValue(const TFontValue& value) {
   ValueTable& table = Table();
-  std::lock_guard<std::mutex> lock(table.mutex);
+  std::lock_guard<std::recursive_mutex> lock(table.mutex);
   auto [entry, made] = table.values.try_emplace(value);
   if (!made)
     if (TFontIdentity existing = entry->second.lock()) return existing;
