@@ -5,7 +5,7 @@
 // same run, reads the same rows through the dataset and draws the same texts
 // with the platform canvas into EMF pages directly.
 // Also: a stored page rendered at 100 % and 200 % against drawing the same
-// texts directly at that size.
+// content directly at that size: the bands' white backgrounds and the texts.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -155,30 +155,49 @@ class ListReport {
   TQRReport* report_ = nullptr;
 };
 
-// The texts of one page, drawn straight on a canvas at `zoom`.
+// The texts of one page, drawn straight on a canvas at `zoom`; with
+// `bandBackgrounds` each band's area is filled white first, as the bands do.
 class DirectPage {
  public:
-  explicit DirectPage(TCanvas& canvas, Extended zoom) : canvas_(canvas), zoom_(zoom) {
+  DirectPage(TCanvas& canvas, Extended zoom, bool bandBackgrounds = false)
+      : canvas_(canvas), zoom_(zoom), bandBackgrounds_(bandBackgrounds) {
     canvas_.Font()->SetName("Arial");
     canvas_.Font()->SetHeight(-Pixels(35.28L, zoom));
+    if (bandBackgrounds_) canvas_.Brush()->SetColor(clWhite);
     canvas_.Brush()->SetStyle(bsClear);
   }
   void Text(Integer x, Integer y, const std::string& text) {
     canvas_.TextOut(Pixels(kMargin + x, zoom_), Pixels(y, zoom_), text);
   }
   void Header() {
+    Background(kMargin, kPageHeader);
     Text(0, kMargin, "Customer list");
+    Background(kMargin + kPageHeader, kColumnHeader);
     for (int i = 0; i < 6; ++i) Text(kFieldLeft[i], kMargin + kPageHeader, kFields[i]);
   }
   void Row(Integer index, const std::vector<std::string>& values) {
     const Integer y = kMargin + kPageHeader + kColumnHeader + index * kDetail;
+    Background(y, kDetail);
     for (int i = 0; i < 6; ++i) Text(kFieldLeft[i], y, values[static_cast<std::size_t>(i)]);
   }
-  void Footer(Integer page) { Text(0, kPageLength - kMargin - kPageFooter, "Page " + std::to_string(page)); }
+  void Footer(Integer page) {
+    Background(kPageLength - kMargin - kPageFooter, kPageFooter);
+    Text(0, kPageLength - kMargin - kPageFooter, "Page " + std::to_string(page));
+  }
 
  private:
+  // A band covers the width between the margins, its bottom line excluded.
+  void Background(Integer top, Integer height) {
+    if (!bandBackgrounds_) return;
+    canvas_.Brush()->SetStyle(bsSolid);
+    canvas_.FillRect(Rect(Pixels(kMargin, zoom_), Pixels(top, zoom_), Pixels(kPageWidth - kMargin, zoom_),
+                          Pixels(top + height - 1, zoom_)));
+    canvas_.Brush()->SetStyle(bsClear);
+  }
+
   TCanvas& canvas_;
   Extended zoom_;
+  bool bandBackgrounds_;
 };
 
 // The baseline run: rows through the dataset, texts into EMF pages.
@@ -246,7 +265,7 @@ RunFigures MeasureRuns(const std::string& alias, int rounds) {
   return figures;
 }
 
-// A stored page stretched onto a bitmap at `zoom`, against the same texts
+// A stored page stretched onto a bitmap at `zoom`, against the same content
 // drawn there directly.
 void MeasureRendering(const std::string& alias, Integer zoomPercent) {
   ListReport report(alias);
@@ -272,7 +291,7 @@ void MeasureRendering(const std::string& alias, Integer zoomPercent) {
   for (int round = 0; round < kRenderRepeats; ++round) {
     stored = std::min(stored, Seconds([&] { bitmap->Canvas()->StretchDraw(whole, page.get()); }));
     direct = std::min(direct, Seconds([&] {
-      DirectPage drawing(*bitmap->Canvas(), zoom);
+      DirectPage drawing(*bitmap->Canvas(), zoom, true);
       drawing.Header();
       for (std::size_t i = 0; i < rows.size(); ++i) drawing.Row(static_cast<Integer>(i), rows[i]);
       drawing.Footer(1);

@@ -157,6 +157,9 @@ class EmfPlayback {
   void Bitmap(const Record& r);
 
   MetaPlayer& p_;
+  // Kept from text to text: most records of a page are texts.
+  std::u16string text_;
+  std::vector<double> dx_;
 };
 
 void EmfPlayback::Text(const Record& r, bool wide) {
@@ -167,39 +170,36 @@ void EmfPlayback::Text(const Record& r, bool wide) {
   TRect rect;
   const bool hasRect = !(t.fOptions & U_ETO_NO_RECT);
   if (hasRect) {
-    std::vector<U_RECTL> rc = r.Array<U_RECTL>(after, 1);
-    rect = {rc[0].left, rc[0].top, rc[0].right, rc[0].bottom};
+    U_RECTL rc;
+    std::memcpy(&rc, r.Bytes(after, sizeof rc).data(), sizeof rc);
+    rect = {rc.left, rc.top, rc.right, rc.bottom};
     after += sizeof(U_RECTL);
   }
   const LongWord offDx = Load32(r.Bytes(after, 4).data());
   const std::size_t n = t.nChars;
   if (n > r.Size()) Corrupt();
-  std::u16string text;
   if (wide) {
-    std::vector<std::uint16_t> units = r.Array<std::uint16_t>(t.offString, n);
-    text.assign(units.begin(), units.end());
+    std::span<const Byte> units = r.Bytes(t.offString, n * sizeof(char16_t));
+    text_.resize(n);
+    if (n) std::memcpy(text_.data(), units.data(), units.size());
   } else {
     std::span<const Byte> bytes = r.Bytes(t.offString, n);
-    text = Utf8ToUtf16(Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), n)));
+    text_ = Utf8ToUtf16(Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), n)));
   }
   if (t.fOptions & U_ETO_GLYPH_INDEX) return;  // glyph numbers of a font we do not have
-  std::vector<double> dx;
+  // One advance per character; a narrow text has one UTF-16 unit per byte.
+  dx_.clear();
   if (offDx != 0 && n > 0) {
     const std::size_t step = (t.fOptions & U_ETO_PDY) ? 2 : 1;
-    std::vector<Integer> raw = r.Array<Integer>(offDx, n * step);
-    std::vector<double> perByte;
-    for (std::size_t i = 0; i < n; ++i) perByte.push_back(raw[i * step]);
-    if (wide) {
-      dx = perByte;
-    } else {
-      // One advance per byte; the UTF-16 text has one unit per byte as well.
-      dx.assign(perByte.begin(), perByte.begin() + std::min(perByte.size(), text.size()));
-      dx.resize(text.size(), 0);
-    }
+    std::span<const Byte> advances = r.Bytes(offDx, n * step * sizeof(Integer));
+    const std::size_t count = std::min(n, text_.size());
+    for (std::size_t i = 0; i < count; ++i)
+      dx_.push_back(static_cast<Integer>(Load32(advances.data() + i * step * sizeof(Integer))));
+    dx_.resize(text_.size(), 0);
   }
   const bool rectValid = hasRect && !(rect.Left == 0 && rect.Top == 0 && rect.Right == -1 && rect.Bottom == -1);
   p_.Text(t.ptlReference.x, t.ptlReference.y, t.fOptions & (ETO_OPAQUE | ETO_CLIPPED), rectValid ? &rect : nullptr,
-          text, dx.empty() ? nullptr : &dx);
+          text_, dx_.empty() ? nullptr : &dx_);
 }
 
 void EmfPlayback::PolyDraw(const std::vector<PlayPoint>& points, std::span<const Byte> types) {

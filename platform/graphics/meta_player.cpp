@@ -657,21 +657,21 @@ void MetaPlayer::Text(double x, double y, Cardinal options, const TRect* rect, s
   TPoint p = ToDevicePoint(ref.x, ref.y);
   TRect deviceRect;
   if (rect) deviceRect = DeviceBox(rect->Left, rect->Top, rect->Right, rect->Bottom);
-  std::vector<Integer> deviceDx;
   double logicalWidth = 0;
   if (dx) {
     const double scale = LineScale();
     double sum = 0;
     int previous = 0;
+    deviceDx_.clear();
     for (double advance : *dx) {
       sum += advance;
       int position = Clamp(sum * scale);
-      deviceDx.push_back(position - previous);
+      deviceDx_.push_back(position - previous);
       previous = position;
     }
     logicalWidth = sum;
   }
-  target_.ExtTextOut(p.X, p.Y, options, rect ? &deviceRect : nullptr, text, dx ? deviceDx.data() : nullptr);
+  target_.ExtTextOut(p.X, p.Y, options, rect ? &deviceRect : nullptr, text, dx ? deviceDx_.data() : nullptr);
   if (updateCp) {
     if (!dx) logicalWidth = target_.GetTextExtent(text).cx / std::max(LineScale(), 1e-9);
     Cardinal horz = state_.textAlign & TA_HORZ_MASK;

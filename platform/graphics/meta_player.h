@@ -185,6 +185,7 @@ class MetaPlayer {
   Affine m_;
   bool inPath_ = false;
   std::vector<Figure> path_;
+  std::vector<Integer> deviceDx_;  // kept from text to text
   // What was last given to the target, to avoid repeating it.
   bool applied_ = false;
   TLogPen appliedPen_;

@@ -553,11 +553,11 @@ void QtDeviceContext::ExtTextOut(Integer x, Integer y, Cardinal options, const T
   positions.reserve(run.size() + 1);
   int width = 0;
   if (dx) {
-    std::vector<double> unitStart(text.size() + 1, 0);
-    for (std::size_t i = 0; i < text.size(); ++i) unitStart[i + 1] = unitStart[i] + dx[i];
+    unitStart_.assign(text.size() + 1, 0);
+    for (std::size_t i = 0; i < text.size(); ++i) unitStart_[i + 1] = unitStart_[i] + dx[i];
     const double sx = std::fabs(ScaleX());
-    for (const RunGlyph& g : run) positions.push_back(ToDevice(unitStart[g.unit] * sx));
-    width = ToDevice(unitStart[text.size()] * sx);
+    for (const RunGlyph& g : run) positions.push_back(ToDevice(unitStart_[g.unit] * sx));
+    width = ToDevice(unitStart_[text.size()] * sx);
   } else {
     for (const RunGlyph& g : run) {
       positions.push_back(width);

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <vector>
 
 #include "platform/graphics/device_context.h"
 
@@ -64,6 +65,7 @@ class QtDeviceContext : public TDeviceContext {
   QTransform deviceTransform_;
   Cardinal appliedClipVersion_ = 0;
   bool rasterOps_ = false;
+  std::vector<double> unitStart_;  // kept from text to text
 };
 
 // The capabilities of an image drawn at `pixelsPerInch`.

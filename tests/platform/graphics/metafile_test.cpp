@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "platform/graphics/emf_player.h"
 #include "platform/graphics/gdi.h"
@@ -13,6 +15,7 @@
 #include "platform/graphics/picture.h"
 #include "platform/rtl/codepage.h"
 #include "tests/platform/graphics/graphics_test_support.h"
+#include "tests/platform/graphics/text_recording_context.h"
 
 namespace folian::test {
 namespace {
@@ -268,6 +271,64 @@ TEST_F(MetafileTest, PlaybackIntoAnotherMetafileRecordsTheSameDrawing) {
   auto played = WhiteBitmap(kWidth, kHeight);
   played->Canvas()->StretchDraw({0, 0, kWidth, kHeight}, copy.get());
   EXPECT_EQ(DifferentPixels(*direct, *played), 0);
+}
+
+// An EXTTEXTOUTA record of `text` at (x, y) with an advance and a vertical
+// advance for every character.
+std::vector<Byte> NarrowTextRecord(Integer x, Integer y, const std::string& text, const std::vector<Integer>& dx) {
+  std::vector<LongWord> words = {83, 0, 0, 0, 0, 0, 1, 0, 0,          // type, size, bounds, mode, scales
+                                 static_cast<LongWord>(x), static_cast<LongWord>(y),
+                                 static_cast<LongWord>(text.size()), 0, 0x2000 | 0x0100,  // ETO_PDY, ETO_NO_RECT
+                                 0};
+  const std::size_t stringAt = words.size() * 4;
+  words.resize(words.size() + (text.size() + 3) / 4);
+  std::memcpy(reinterpret_cast<Byte*>(words.data()) + stringAt, text.data(), text.size());
+  const std::size_t dxAt = words.size() * 4;
+  for (Integer advance : dx) {
+    words.push_back(static_cast<LongWord>(advance));
+    words.push_back(0);
+  }
+  words[1] = static_cast<LongWord>(words.size() * 4);
+  words[12] = static_cast<LongWord>(stringAt);
+  words[14] = static_cast<LongWord>(dxAt);
+  const Byte* bytes = reinterpret_cast<const Byte*>(words.data());
+  return {bytes, bytes + words.size() * 4};
+}
+
+// `record` put before the end record, with the header's byte and record counts.
+std::vector<Byte> WithRecordBeforeEnd(std::vector<Byte> emf, const std::vector<Byte>& record) {
+  LongWord bytes, records;
+  std::memcpy(&bytes, emf.data() + 48, 4);
+  std::memcpy(&records, emf.data() + 52, 4);
+  emf.insert(emf.end() - 20, record.begin(), record.end());  // the end record is 20 bytes
+  bytes += static_cast<LongWord>(record.size());
+  ++records;
+  std::memcpy(emf.data() + 48, &bytes, 4);
+  std::memcpy(emf.data() + 52, &records, 4);
+  return emf;
+}
+
+TEST_F(MetafileTest, EveryTextPlaysWithItsOwnAdvances) {
+  TMetafile metafile;
+  metafile.SetWidth(kWidth);
+  metafile.SetHeight(kHeight);
+  const std::vector<Integer> longAdvances = {5, 6, 7, 8, 9, 10, 11, 12, 13}, shortAdvances = {21, 22};
+  {
+    TMetafileCanvas canvas(&metafile);
+    ExtTextOut(canvas.Handle(), 10, 10, 0, nullptr, "Wide text", longAdvances.data());
+    ExtTextOut(canvas.Handle(), 10, 30, 0, nullptr, "ab", shortAdvances.data());
+  }
+  const std::vector<Byte> emf = WithRecordBeforeEnd(metafile.Data(), NarrowTextRecord(10, 50, "xyz", {3, 4, 5}));
+  TTextRecordingContext dc(96);
+  PlayEnhMetaFile(&dc, emf, {0, 0, kWidth, kHeight});
+  ASSERT_EQ(dc.Calls.size(), 3u);
+  EXPECT_EQ(dc.Calls[0].Text, u"Wide text");
+  EXPECT_EQ(dc.Calls[0].Dx, longAdvances);
+  EXPECT_EQ(dc.Calls[1].Text, u"ab");
+  EXPECT_EQ(dc.Calls[1].Dx, shortAdvances);
+  EXPECT_EQ(dc.Calls[2].Text, u"xyz");
+  EXPECT_EQ(dc.Calls[2].Dx, (std::vector<Integer>{3, 4, 5}));
+  EXPECT_EQ(dc.Calls[2].Y, 50);
 }
 
 struct FixtureCase {

@@ -11,54 +11,14 @@
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_text_range_output.h"
 #include "platform/rtl/codepage.h"
+#include "tests/platform/graphics/text_recording_context.h"
 #include "tests/platform/richtext/rich_text_test_support.h"
 
 namespace {
 
 constexpr Integer kInch = 1440;
 
-// A device context that keeps every text call with the state it was made
-// in; a metafile canvas records the same calls as records.
-class TTextRecordingContext : public TDeviceContext {
- public:
-  struct TCall {
-    std::u16string Text;
-    Integer X, Y;
-    Cardinal Options;
-    std::vector<Integer> Dx;
-    TDcState State;
-  };
-
-  explicit TTextRecordingContext(Integer dpi) : TDeviceContext(Caps(dpi)) {}
-
-  std::vector<TCall> Calls;
-
-  void ExtTextOut(Integer x, Integer y, Cardinal options, const TRect*, std::u16string_view text,
-                  const Integer* dx) override {
-    Calls.push_back({std::u16string(text), x, y, options, std::vector<Integer>(dx, dx + text.size()), State()});
-  }
-  void LineTo(Integer, Integer) override {}
-  void Rectangle(Integer, Integer, Integer, Integer) override {}
-  void Ellipse(Integer, Integer, Integer, Integer) override {}
-  void RoundRect(Integer, Integer, Integer, Integer, Integer, Integer) override {}
-  void Polygon(const TPoint*, Integer) override {}
-  void Polyline(const TPoint*, Integer) override {}
-  void PolyPolygon(const TPoint*, const Integer*, Integer) override {}
-  void FillRect(const TRect&, const TLogBrush&) override {}
-  void PatBlt(Integer, Integer, Integer, Integer, LongWord) override {}
-  COLORREF SetPixel(Integer, Integer, COLORREF color) override { return color; }
-  void DrawImage(const TRect&, const TPixelImage&, const TRect&, LongWord) override {}
-
- private:
-  static TDeviceCaps Caps(Integer dpi) {
-    TDeviceCaps caps;
-    caps.technology = DT_RASPRINTER;
-    caps.logPixelsX = caps.logPixelsY = dpi;
-    caps.horzRes = 8 * dpi;
-    caps.vertRes = 11 * dpi;
-    return caps;
-  }
-};
+using folian::test::TTextRecordingContext;
 
 const char* kText =
     R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 Times New Roman;}}{\colortbl;\red255\green0\blue0;\red255\green255\blue0;})"
