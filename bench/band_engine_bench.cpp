@@ -7,15 +7,12 @@
 // Also: a stored page rendered at 100 % and 200 % against drawing the same
 // content directly at that size: the bands' white backgrounds and the texts.
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_measure.h"
 #include "bench/bench_report.h"
 #include "engine/band.h"
 #include "engine/band_engine.h"
@@ -44,6 +41,10 @@
 
 namespace {
 
+using folian::bench::PeakMemory;
+using folian::bench::ResetPeakMemory;
+using folian::bench::Seconds;
+
 // Rounds of each run, the best of which counts: the short run gets more, as
 // one disturbed round of 50 ms weighs more there.
 constexpr int kRoundsOf10k = 9;
@@ -55,22 +56,6 @@ constexpr Integer kMargin = 100, kPageWidth = 2100, kPageLength = 2970;
 constexpr Integer kRowsPerPage = (kPageLength - 2 * kMargin - kPageHeader - kColumnHeader - kPageFooter) / kDetail;
 const char* const kFields[] = {"Id", "Name", "City", "Code", "Qty", "Amount"};
 constexpr Integer kFieldLeft[] = {0, 150, 600, 950, 1250, 1500};
-
-double Seconds(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-long long PeakMemory() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
-  return 0;
-}
-
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Rounded as the engine rounds: a plain cast switches the floating unit's
 // rounding mode for every text, which made the baseline's speed depend on

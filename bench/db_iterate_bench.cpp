@@ -5,14 +5,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <iostream>
 #include <string>
 
+#include "bench/bench_measure.h"
 #include "bench/bench_report.h"
 #include "platform/classes/component.h"
 #include "platform/db/alias_store.h"
@@ -21,25 +19,12 @@
 
 namespace {
 
+using folian::bench::PeakMemory;
+using folian::bench::ResetPeakMemory;
+using folian::bench::Seconds;
+
 constexpr const char* kAlias = "IterateBench";
 constexpr int kRepeats = 3;
-
-double Seconds(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Peak resident memory in bytes since the last ResetPeakMemory.
-long long PeakMemory() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
-  return 0;
-}
-
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The text of every column of every row, the way a plain program reads it.
 std::size_t BareLoop(const std::string& path) {

@@ -7,14 +7,9 @@
 
 #include "platform/classes/component.h"
 #include "platform/classes/event.h"
-#include "platform/classes/set.h"
 #include "platform/printing/print_dialog_data.h"
 
 class TPrinter;
-
-FOLIAN_ENUM(TPrintDialogOption, poPrintToFile, poPageNums, poSelection, poWarning, poHelp, poDisablePrintToFile);
-using TPrintDialogOptions = TSet<TPrintDialogOption>;
-FOLIAN_ENUM(TPrintRange, prAllPages, prSelection, prPageNums);
 
 class TQRCommonDialog;
 

@@ -16,10 +16,6 @@
 
 class TPrinter;
 
-FOLIAN_ENUM(TPrintRange, prAllPages, prSelection, prPageNums);
-FOLIAN_ENUM(TPrintDialogOption, poPrintToFile, poPageNums, poSelection, poWarning, poHelp, poDisablePrintToFile);
-using TPrintDialogOptions = TSet<TPrintDialogOption>;
-
 // What the print and setup dialogs share: the printer and the record.
 class TBasePrintDialog : public TCommonDialog {
   FOLIAN_CLASS(TBasePrintDialog, TCommonDialog)

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/classes/properties.h"
+#include "platform/classes/set.h"
 #include "platform/printing/device_mode.h"
 #include "platform/rtl/types.h"
 
@@ -21,6 +23,11 @@ constexpr LongWord PD_ENABLEPRINTHOOK = 0x00001000;
 constexpr LongWord PD_ENABLESETUPHOOK = 0x00002000;
 constexpr LongWord PD_DISABLEPRINTTOFILE = 0x00080000;
 constexpr LongWord PD_HIDEPRINTTOFILE = 0x00100000;
+
+// The print dialogs' published choices.
+FOLIAN_ENUM(TPrintRange, prAllPages, prSelection, prPageNums);
+FOLIAN_ENUM(TPrintDialogOption, poPrintToFile, poPageNums, poSelection, poWarning, poHelp, poDisablePrintToFile);
+using TPrintDialogOptions = TSet<TPrintDialogOption>;
 
 // The printer's names, as the dialog hands them over.
 struct TDevNames {

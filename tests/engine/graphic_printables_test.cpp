@@ -179,7 +179,7 @@ TEST_F(GraphicPrintablesTest, AutoSizeTakesThePictureSizeAndACoveringBitmapMakes
 // The same image at a printer's resolution: the PDF printer's sheet, read
 // back at 48 pixels per inch, shows a one-inch square.
 TEST_F(GraphicPrintablesTest, NaturalSizeHoldsAtThePrinterResolution) {
-  PdfFolder pdfs;
+  PdfOutputFolder pdfs;
   TQRImage& image = Add<TQRImage>("Image1");
   std::unique_ptr<TBitmap> bitmap = Square(96, 96, kRed);
   image.Picture()->SetGraphic(bitmap.get());

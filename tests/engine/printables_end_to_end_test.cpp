@@ -181,7 +181,7 @@ TEST_F(PrintablesEndToEndTest, RunsIntoStoredPagesAndPrintsToThePdfPrinter) {
   Integer onHand = 0;
   for (parts_->First(); !parts_->Eof(); parts_->Next()) onHand += parts_->FieldByName("OnHand")->AsInteger();
 
-  PdfFolder pdfs;
+  PdfOutputFolder pdfs;
   PrintReport(Report());
   ASSERT_EQ(pdfs.Files().size(), 1u);
   const std::filesystem::path pdf = pdfs.Files()[0];

@@ -1,14 +1,13 @@
 #pragma once
 // Shared by the page-store and report-printer tests: recorded pages, the
-// screen resolution pinned for a test, and PDF files read back with the
-// poppler tools.
+// screen resolution pinned for a test, and the printed PDF files.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/classes/object.h"
 #include "platform/rtl/types.h"
-#include "tests/support/test_environment.h"
+#include "tests/support/pdf_files.h"
 
 class TMetafile;
 class TCanvas;
@@ -27,20 +26,5 @@ class ScreenResolution {
   explicit ScreenResolution(int pixelsPerInch);
   ~ScreenResolution();
 };
-
-// Points FOLIAN_PDF_OUTPUT at a fresh folder for the object's life.
-class PdfFolder {
- public:
-  PdfFolder();
-  ~PdfFolder();
-  std::vector<std::filesystem::path> Files() const;
-
- private:
-  TempDir dir_;
-};
-
-int PdfPageCount(const std::filesystem::path& pdf);
-// pdftotext of one page (1-based).
-std::string PdfPageText(const std::filesystem::path& pdf, int page);
 
 }  // namespace folian::test

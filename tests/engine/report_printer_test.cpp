@@ -210,7 +210,7 @@ class ReportPrinterOutputTest : public ReportPrinterTest {
     return files.empty() ? std::filesystem::path() : files.front();
   }
 
-  folian::test::PdfFolder pdf;
+  folian::test::PdfOutputFolder pdf;
   int afterPrint = 0;
 };
 
@@ -255,7 +255,7 @@ class OffsetDriverSettings : public TPrinterSettings {
 };
 
 TEST(ReportPrinterOffsetTest, PositionsMoveIntoThePrintableArea) {
-  folian::test::PdfFolder pdf;
+  folian::test::PdfOutputFolder pdf;
   TQRPrinter printer(std::make_unique<OffsetDriverSettings>());
   printer.SetPrinterIndex(PdfPrinterIndex());
   EXPECT_EQ(printer.GetLeftOffset(), 0);  // metafile pages have no margin

@@ -34,7 +34,7 @@ class RunModesTest : public BandEngineTest {
 };
 
 TEST_F(RunModesTest, PrintRunsTheReportOntoThePrinterAndLetsGoOfIt) {
-  PdfFolder pdfs;
+  PdfOutputFolder pdfs;
   int afterPrint = 0;
   Report().AfterPrint = [&afterPrint](TObject*) { ++afterPrint; };
   Report().SetShowProgress(false);

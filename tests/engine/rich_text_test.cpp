@@ -133,7 +133,7 @@ class RichTextPagesTest : public PrintablesTest {
   // The printed pages' text.
   std::vector<std::string> PrintedPages() {
     records_ = 0;
-    PdfFolder pdfs;
+    PdfOutputFolder pdfs;
     PrintReport(Report());
     EXPECT_EQ(pdfs.Files().size(), 1u);
     std::vector<std::string> pages;

@@ -1,36 +1,10 @@
 #include "tests/platform/printing/printing_test_support.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <sstream>
-
 #include <QApplication>
 
 #include "platform/graphics/qt_application.h"
 
 namespace folian::test {
-
-namespace {
-
-std::string Capture(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) throw std::runtime_error("cannot run " + command);
-  std::string out;
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-  return out;
-}
-
-std::string Quoted(const std::filesystem::path& path) {
-  std::string quoted = "'";
-  for (char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-}  // namespace
 
 void EnsureWidgetApplication() {
   platform::SetGuiApplicationFactory([] {
@@ -41,46 +15,6 @@ void EnsureWidgetApplication() {
     (void)application;
   });
   platform::EnsureGuiApplication();
-}
-
-PdfOutputFolder::PdfOutputFolder() : dir_("folian-pdf") {
-  const char* old = std::getenv("FOLIAN_PDF_OUTPUT");
-  hadValue_ = old != nullptr;
-  if (old) saved_ = old;
-  setenv("FOLIAN_PDF_OUTPUT", dir_.path().c_str(), 1);
-}
-
-PdfOutputFolder::~PdfOutputFolder() {
-  if (hadValue_)
-    setenv("FOLIAN_PDF_OUTPUT", saved_.c_str(), 1);
-  else
-    unsetenv("FOLIAN_PDF_OUTPUT");
-}
-
-std::vector<std::filesystem::path> PdfOutputFolder::Files() const {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-std::string PdfPageText(const std::filesystem::path& pdf, int page) {
-  const std::string n = std::to_string(page);
-  return Capture("pdftotext -layout -f " + n + " -l " + n + " " + Quoted(pdf) + " - 2>/dev/null");
-}
-
-std::vector<PdfPageSize> PdfPageSizes(const std::filesystem::path& pdf) {
-  std::istringstream info(Capture("pdfinfo -f 1 -l 9999 " + Quoted(pdf) + " 2>/dev/null"));
-  std::vector<PdfPageSize> sizes;
-  for (std::string line; std::getline(info, line);) {
-    // "Page    1 size: 595.276 x 841.89 pts (A4)"
-    if (line.rfind("Page ", 0) != 0) continue;
-    const auto at = line.find(" size: ");
-    if (at == std::string::npos) continue;
-    PdfPageSize size;
-    if (std::sscanf(line.c_str() + at + 7, "%lf x %lf", &size.width, &size.height) == 2) sizes.push_back(size);
-  }
-  return sizes;
 }
 
 double Points(double mm) { return mm / 25.4 * 72.0; }
