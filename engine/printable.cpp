@@ -172,17 +172,6 @@ void TQRPrintable::SetAlignToBand(bool value) {
   AlignToBandNow();
 }
 
-bool TQRPrintable::Transparent() const { return !ControlStyle().Contains(csOpaque); }
 
-void TQRPrintable::SetTransparent(bool value) {
-  if (value == Transparent()) return;
-  TControlStyle style = ControlStyle();
-  if (value)
-    style.Exclude(csOpaque);
-  else
-    style.Include(csOpaque);
-  SetControlStyle(style);
-  Invalidate();
-}
 
 void TQRPrintable::Paint() { PaintPrintableDesign(*this, *Canvas()); }

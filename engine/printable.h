@@ -63,8 +63,8 @@ class TQRPrintable : public TCustomControl {
   bool AlignToBand() const { return alignToBand_; }
   void SetAlignToBand(bool value);
   // True when the control is not opaque.
-  bool Transparent() const;
-  void SetTransparent(bool value);
+  bool Transparent() const { return TransparentStyle(); }
+  void SetTransparent(bool value) { SetTransparentStyle(value); }
 
   Integer Zoom() const { return size_->Zoom(); }
   // The size object takes the zoom and pushes the zoomed pixel bounds.

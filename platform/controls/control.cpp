@@ -286,6 +286,15 @@ void TControl::EnabledChanged() { Invalidate(); }
 void TControl::CursorChanged() {}
 void TControl::HintChanged() {}
 
+void TControl::SetTransparentStyle(bool value) {
+  if (value == TransparentStyle()) return;
+  if (value)
+    controlStyle_.Exclude(csOpaque);
+  else
+    controlStyle_.Include(csOpaque);
+  Invalidate();
+}
+
 void TControl::Invalidate() {
   if (parent_ != nullptr && IsShownAsChild()) parent_->InvalidateRect(BoundsRect());
 }

@@ -200,6 +200,11 @@ class TControl : public TComponent {
   virtual void DblClick();
 
  protected:
+  // For the controls that publish Transparent: transparent is the style
+  // without csOpaque; a change repaints.
+  bool TransparentStyle() const { return !controlStyle_.Contains(csOpaque); }
+  void SetTransparentStyle(bool value);
+
   virtual void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y);
   virtual void MouseMove(TShiftState shift, Integer x, Integer y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y);

@@ -3,6 +3,7 @@
 // text (DrawText with the DT_* flags).
 #include <string_view>
 
+#include "platform/controls/control_types.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
@@ -10,6 +11,11 @@
 constexpr Cardinal DT_TOP = 0x0000, DT_LEFT = 0x0000, DT_CENTER = 0x0001, DT_RIGHT = 0x0002,
                    DT_VCENTER = 0x0004, DT_BOTTOM = 0x0008, DT_WORDBREAK = 0x0010, DT_SINGLELINE = 0x0020,
                    DT_EXPANDTABS = 0x0040, DT_NOCLIP = 0x0100, DT_CALCRECT = 0x0400, DT_NOPREFIX = 0x0800;
+
+// DT_LEFT, DT_RIGHT or DT_CENTER for a control's text alignment.
+constexpr Cardinal DrawTextAlignment(TAlignment alignment) {
+  return alignment == taRightJustify ? DT_RIGHT : alignment == taCenter ? DT_CENTER : DT_LEFT;
+}
 
 // Draws `width` one-pixel frames inside `rect`, top and left edges in
 // `topColor`, bottom and right in `bottomColor`; `rect` shrinks by `width`.

@@ -2,36 +2,12 @@
 
 #include "platform/controls/control_drawing.h"
 
-namespace {
-Cardinal AlignmentFlag(TAlignment alignment) {
-  switch (alignment) {
-    case taRightJustify:
-      return DT_RIGHT;
-    case taCenter:
-      return DT_CENTER;
-    default:
-      return DT_LEFT;
-  }
-}
-}  // namespace
-
 TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
   SetControlStyle(ControlStyle() + TControlStyle{csOpaque, csReplicatable});
   SetBounds(Left(), Top(), 65, 17);
 }
 
-bool TCustomLabel::Transparent() const { return !ControlStyle().Contains(csOpaque); }
 
-void TCustomLabel::SetTransparent(bool value) {
-  if (value == Transparent()) return;
-  TControlStyle style = ControlStyle();
-  if (value)
-    style.Exclude(csOpaque);
-  else
-    style.Include(csOpaque);
-  SetControlStyle(style);
-  Invalidate();
-}
 
 void TCustomLabel::SetAlignment(TAlignment value) {
   if (value == alignment_) return;
@@ -82,7 +58,7 @@ void TCustomLabel::Loaded() {
 }
 
 Cardinal TCustomLabel::TextFormat() const {
-  Cardinal format = DT_EXPANDTABS | AlignmentFlag(alignment_);
+  Cardinal format = DT_EXPANDTABS | DrawTextAlignment(alignment_);
   if (wordWrap_) format |= DT_WORDBREAK;
   if (!showAccelChar_) format |= DT_NOPREFIX;
   return format;

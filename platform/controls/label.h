@@ -20,8 +20,8 @@ class TCustomLabel : public TGraphicControl {
   void SetAutoSize(bool value);
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool value);
-  bool Transparent() const;
-  void SetTransparent(bool value);
+  bool Transparent() const { return TransparentStyle(); }
+  void SetTransparent(bool value) { SetTransparentStyle(value); }
   bool ShowAccelChar() const { return showAccelChar_; }
   void SetShowAccelChar(bool value);
   TTextLayout Layout() const { return layout_; }

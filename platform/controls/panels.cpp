@@ -7,17 +7,6 @@ void BevelColors(TBevelCut bevel, TColor& top, TColor& bottom) {
   top = bevel == bvLowered ? clBtnShadow : clBtnHighlight;
   bottom = bevel == bvLowered ? clBtnHighlight : clBtnShadow;
 }
-
-Cardinal AlignmentFlag(TAlignment alignment) {
-  switch (alignment) {
-    case taRightJustify:
-      return DT_RIGHT;
-    case taCenter:
-      return DT_CENTER;
-    default:
-      return DT_LEFT;
-  }
-}
 }  // namespace
 
 TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
@@ -113,7 +102,7 @@ void TCustomPanel::Paint() {
   const Integer fontHeight = canvas.TextHeight("W");
   rect.Top = (rect.Bottom + rect.Top - fontHeight) / 2;
   rect.Bottom = rect.Top + fontHeight;
-  DrawText(canvas, GetText(), rect, DT_EXPANDTABS | DT_VCENTER | AlignmentFlag(alignment_));
+  DrawText(canvas, GetText(), rect, DT_EXPANDTABS | DT_VCENTER | DrawTextAlignment(alignment_));
 }
 
 void TCustomPanel::TextChanged() { Invalidate(); }

@@ -113,7 +113,7 @@ void TStatusBar::DrawPanel(TRect r, const std::string& text, TAlignment alignmen
   else
     r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
   r = {r.Left + 2, r.Top, r.Right - 2, r.Bottom};
-  const Cardinal align = alignment == taCenter ? DT_CENTER : alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
+  const Cardinal align = DrawTextAlignment(alignment);
   canvas.Brush()->SetStyle(bsClear);
   DrawText(canvas, text, r, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   canvas.Brush()->SetStyle(bsSolid);

@@ -90,7 +90,9 @@ inline void RunCursorCase(TComponent* owner, const std::string& alias, const Cur
     EXPECT_EQ(table->Bof(), step.expect.bof);
     EXPECT_EQ(table->RecNo(), step.expect.recNo);
     EXPECT_EQ(table->Fields()[1]->AsString(), step.expect.label);
-    if (step.action == 'M') EXPECT_EQ(moved, step.moved);
+    if (step.action == 'M') {
+      EXPECT_EQ(moved, step.moved);
+    }
   }
   table->Free();
 }
