@@ -8,6 +8,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/screen.h"
 #include "platform/controls/window_functions.h"
+#include "platform/rtl/flag_scope.h"
 #include "platform/rtl/string_utils.h"
 
 namespace {
@@ -143,11 +144,7 @@ void TDropDown::Notification(TComponent* component, TOperation operation) {
 
 void TDropDown::Paint() {
   {
-    struct PanelPart {
-      bool& flag;
-      explicit PanelPart(bool& f) : flag(f) { flag = true; }
-      ~PanelPart() { flag = false; }
-    } panelPart(paintingPanel_);
+    TFlagScope panelPart(paintingPanel_);
     TCustomPanel::Paint();
   }
 

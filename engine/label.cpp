@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/design_painting.h"
-#include "engine/flag_scope.h"
+#include "platform/rtl/flag_scope.h"
 #include "engine/line_formatter.h"
 #include "engine/old_visible.h"
 #include "engine/printable_canvas.h"

@@ -4,22 +4,11 @@
 #include "engine/design_painting.h"
 #include "engine/report.h"
 #include "engine/report_printer.h"
+#include "platform/rtl/flag_scope.h"
 
 namespace {
 
 constexpr Integer kNewPrintableSize = 10;
-
-// Sets a flag for the life of the scope.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 

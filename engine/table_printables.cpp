@@ -6,7 +6,7 @@
 
 #include "engine/band.h"
 #include "engine/design_painting.h"
-#include "engine/flag_scope.h"
+#include "platform/rtl/flag_scope.h"
 #include "engine/printable_canvas.h"
 #include "engine/report.h"
 #include "engine/report_printer.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Sets a re-entrancy guard for the life of the scope (also when it is left
-// by an exception).
+// Sets a flag for the life of the scope, also when it is left by an
+// exception: a re-entrancy guard, or a state that lasts for one call.
 class TFlagScope {
  public:
   explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
