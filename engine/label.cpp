@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/design_painting.h"
-#include "platform/rtl/flag_scope.h"
 #include "engine/line_formatter.h"
 #include "engine/old_visible.h"
 #include "engine/printable_canvas.h"
@@ -12,6 +11,7 @@
 #include "platform/classes/writer.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/screen_metrics.h"
+#include "platform/rtl/flag_scope.h"
 #include "platform/rtl/float_math.h"
 #include "platform/rtl/string_list.h"
 

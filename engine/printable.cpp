@@ -161,6 +161,4 @@ void TQRPrintable::SetAlignToBand(bool value) {
   AlignToBandNow();
 }
 
-
-
 void TQRPrintable::Paint() { PaintPrintableDesign(*this, *Canvas()); }

@@ -6,11 +6,11 @@
 
 #include "engine/band.h"
 #include "engine/design_painting.h"
-#include "platform/rtl/flag_scope.h"
 #include "engine/printable_canvas.h"
 #include "engine/report.h"
 #include "engine/report_printer.h"
 #include "platform/graphics/canvas.h"
+#include "platform/rtl/flag_scope.h"
 #include "platform/rtl/string_utils.h"
 
 namespace {
