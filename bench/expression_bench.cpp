@@ -12,8 +12,8 @@
 #include <string>
 
 #include "bench/bench_report.h"
-#include "engine/evaluator.h"
-#include "engine/function_library.h"
+#include "engine/expressions/evaluator.h"
+#include "engine/expressions/function_library.h"
 #include "platform/classes/component.h"
 #include "platform/db/alias_store.h"
 #include "platform/db/bench_tables.h"

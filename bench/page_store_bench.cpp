@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bench/bench_report.h"
-#include "engine/page_coder.h"
-#include "engine/prepared_report_file.h"
+#include "engine/output/page_coder.h"
+#include "engine/output/prepared_report_file.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_canvas.h"

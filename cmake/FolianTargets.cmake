@@ -1,10 +1,16 @@
 # Helpers that keep each folder's CMakeLists short: sources are picked up by
 # glob, so adding a file to a folder needs no edit here.
 
-# folian_library(<target> <folder> [EXCLUDE <regex>] [DEPS <targets...>])
+# folian_library(<target> <folder> [EXCLUDE <regex>] [DEPS <targets...>]
+#                [SUBFOLDERS <folders...>]): the sources of <folder> and of each
+# of its named sub-folders.
 function(folian_library target folder)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS;SUBFOLDERS" ${ARGN})
+  set(globs ${folder}/*.cpp ${folder}/*.h)
+  foreach(sub ${ARG_SUBFOLDERS})
+    list(APPEND globs ${folder}/${sub}/*.cpp ${folder}/${sub}/*.h)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/richtext/rich_text_unicode.h"
-#include "platform/richtext/rtf_control_words.h"
 #include "platform/richtext/rtf_code_page.h"
+#include "platform/richtext/rtf_control_words.h"
 #include "platform/richtext/rtf_tokenizer.h"
 
 namespace {

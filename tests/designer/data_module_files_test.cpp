@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "designer/data_module_files.h"
-#include "designer/file_hooks.h"
-#include "designer/fol_data_module.h"
-#include "designer/modified_tag.h"
+#include "designer/files/data_module_files.h"
+#include "designer/files/file_hooks.h"
+#include "designer/files/fol_data_module.h"
+#include "designer/files/modified_tag.h"
 #include "platform/controls/common_dialogs.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/db/data_source.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "designer/data_module_link.h"
-#include "designer/dataset_chain.h"
-#include "designer/fol_data_module.h"
+#include "designer/files/data_module_link.h"
+#include "designer/files/dataset_chain.h"
+#include "designer/files/fol_data_module.h"
 #include "platform/controls/window_functions.h"
 #include "platform/db/alias_store.h"
 #include "platform/db/data_source.h"

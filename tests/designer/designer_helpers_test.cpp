@@ -2,11 +2,11 @@
 // character-set names, default component names, databases by name.
 #include <string>
 
-#include "designer/component_naming.h"
-#include "designer/designer_settings.h"
-#include "designer/key_state.h"
-#include "designer/open_database.h"
-#include "designer/text_conversions.h"
+#include "designer/files/component_naming.h"
+#include "designer/files/open_database.h"
+#include "designer/texts/designer_settings.h"
+#include "designer/texts/key_state.h"
+#include "designer/texts/text_conversions.h"
 #include "platform/controls/input_state.h"
 #include "platform/db/demo_database.h"
 #include "platform/db/query.h"

@@ -1,12 +1,12 @@
 // TDropDown: layout, choosing by index and by text, keys, the popup list,
 // and what it paints.
-#include "designer/drop_down.h"
+#include "designer/widgets/drop_down.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "designer/font_sizes.h"
+#include "designer/texts/font_sizes.h"
 #include "platform/controls/application.h"
 #include "platform/controls/edits.h"
 #include "platform/controls/form.h"

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "designer/data_module_files.h"
 #include "designer/designer_startup.h"
-#include "designer/fol_data_module.h"
+#include "designer/files/data_module_files.h"
+#include "designer/files/fol_data_module.h"
 #include "engine/engine_startup.h"
-#include "engine/report.h"
+#include "engine/model/report.h"
 #include "platform/controls/controls_startup.h"
 #include "platform/db/data_source.h"
 #include "platform/db/table.h"

@@ -1,6 +1,6 @@
 // TFolButton: glyphs from bitmap resources, shared between the buttons of
 // one owner that name the same resource.
-#include "designer/fol_button.h"
+#include "designer/widgets/fol_button.h"
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"

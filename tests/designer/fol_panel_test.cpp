@@ -1,5 +1,5 @@
 // TFolPanel: Init fires OnInit, then focuses the active control.
-#include "designer/fol_panel.h"
+#include "designer/widgets/fol_panel.h"
 
 #include <vector>
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "designer/data_module_link.h"
-#include "designer/fol_data_module.h"
-#include "designer/fol_reader.h"
-#include "designer/global_component_lookup.h"
-#include "designer/report_files.h"
-#include "engine/label.h"
+#include "designer/files/data_module_link.h"
+#include "designer/files/fol_data_module.h"
+#include "designer/files/fol_reader.h"
+#include "designer/files/global_component_lookup.h"
+#include "designer/files/report_files.h"
+#include "engine/printables/label.h"
 #include "platform/classes/component_lookup.h"
 #include "platform/classes/object_text.h"
 #include "platform/controls/messages.h"

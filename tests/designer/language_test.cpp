@@ -1,11 +1,11 @@
 // TLanguage: a form's texts are set from OnInit, which runs from Loaded in
 // the form's construction, after its controls exist and before OnCreate.
-#include "designer/language.h"
+#include "designer/texts/language.h"
 
 #include <string>
 #include <vector>
 
-#include "designer/control_texts.h"
+#include "designer/texts/control_texts.h"
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"
 #include "platform/controls/application.h"

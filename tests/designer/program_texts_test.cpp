@@ -1,11 +1,11 @@
 // Program texts: string-table texts by number, the texts loaded at start-up,
 // and putting texts on controls.
-#include "designer/program_texts.h"
+#include "designer/texts/program_texts.h"
 
 #include <string>
 
-#include "designer/control_texts.h"
 #include "designer/designer_startup.h"
+#include "designer/texts/control_texts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/menus.h"
 #include "tests/designer/designer_fixture.h"

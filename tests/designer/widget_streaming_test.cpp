@@ -2,8 +2,8 @@
 // properties go out and come back through the class registry.
 #include <string>
 
-#include "designer/drop_down.h"
-#include "designer/fol_panel.h"
+#include "designer/widgets/drop_down.h"
+#include "designer/widgets/fol_panel.h"
 #include "platform/classes/class_registry.h"
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/function_library.h"
+#include "engine/expressions/function_library.h"
 #include "tests/engine/ev_test_support.h"
 
 namespace folian::test {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/band_type.h"
-#include "engine/printable.h"
+#include "engine/model/band_type.h"
+#include "engine/model/printable.h"
 #include "platform/classes/object.h"
 #include "platform/controls/form.h"
 

@@ -1,13 +1,13 @@
-#include "engine/band_switches.h"
+#include "engine/model/band_switches.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/band.h"
-#include "engine/child_band.h"
-#include "engine/report.h"
-#include "engine/sub_detail.h"
+#include "engine/model/band.h"
+#include "engine/model/child_band.h"
+#include "engine/model/report.h"
+#include "engine/model/sub_detail.h"
 #include "platform/controls/form.h"
 #include "tests/engine/report_model_support.h"
 

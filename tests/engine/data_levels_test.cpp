@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/band.h"
-#include "engine/band_list_builder.h"
-#include "engine/child_band.h"
-#include "engine/controller.h"
-#include "engine/group.h"
-#include "engine/page.h"
-#include "engine/report.h"
-#include "engine/sub_detail.h"
+#include "engine/model/band.h"
+#include "engine/model/band_list_builder.h"
+#include "engine/model/child_band.h"
+#include "engine/model/controller.h"
+#include "engine/model/group.h"
+#include "engine/model/page.h"
+#include "engine/model/report.h"
+#include "engine/model/sub_detail.h"
 #include "platform/controls/form.h"
 #include "tests/engine/report_model_support.h"
 

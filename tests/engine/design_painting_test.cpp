@@ -1,11 +1,11 @@
-#include "engine/design_painting.h"
+#include "engine/model/design_painting.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/child_band.h"
-#include "engine/design_colors.h"
-#include "engine/label.h"
-#include "engine/page.h"
+#include "engine/model/child_band.h"
+#include "engine/model/design_colors.h"
+#include "engine/model/page.h"
+#include "engine/printables/label.h"
 #include "platform/graphics/screen_metrics.h"
 #include "tests/engine/printables_support.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/display_names.h"
-#include "engine/paper_bin.h"
-#include "engine/paper_size.h"
+#include "engine/model/display_names.h"
+#include "engine/output/paper_bin.h"
+#include "engine/output/paper_size.h"
 
 namespace {
 

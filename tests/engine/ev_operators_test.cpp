@@ -1,6 +1,6 @@
 // Every operator over every pair of operand kinds, the sign change, and the
 // defined results of integer overflow.
-#include "engine/ev_operators.h"
+#include "engine/expressions/ev_operators.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/ev_numeric.h"
+#include "engine/expressions/ev_numeric.h"
 #include "tests/engine/ev_test_support.h"
 
 namespace folian::test {

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "engine/folset.h"
-#include "engine/function_library.h"
+#include "engine/expressions/folset.h"
+#include "engine/expressions/function_library.h"
 
 namespace folian::test {
 

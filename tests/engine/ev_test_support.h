@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/ev_result.h"
-#include "engine/evaluator.h"
+#include "engine/expressions/ev_result.h"
+#include "engine/expressions/evaluator.h"
 
 namespace folian::test {
 

@@ -1,14 +1,14 @@
 // The registration that the expression builder reads: order, names,
 // descriptions, category and argument letters, vendors.
-#include "engine/function_library.h"
+#include "engine/expressions/function_library.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/builtin_functions.h"
-#include "engine/folset.h"
+#include "engine/expressions/builtin_functions.h"
+#include "engine/expressions/folset.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/engine/ev_test_support.h"
 

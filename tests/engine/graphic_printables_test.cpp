@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/db_image.h"
-#include "engine/image.h"
-#include "engine/printable_size.h"
-#include "engine/shape.h"
+#include "engine/model/printable_size.h"
+#include "engine/printables/db_image.h"
+#include "engine/printables/image.h"
+#include "engine/printables/shape.h"
 #include "platform/db/query.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/dib.h"

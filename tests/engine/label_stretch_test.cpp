@@ -2,9 +2,9 @@
 // band line by line and continues on the next page.
 #include <gtest/gtest.h>
 
-#include "engine/label.h"
-#include "engine/memo.h"
-#include "engine/printable_size.h"
+#include "engine/model/printable_size.h"
+#include "engine/printables/label.h"
+#include "engine/printables/memo.h"
 #include "platform/rtl/string_list.h"
 #include "tests/engine/printables_support.h"
 

@@ -1,9 +1,9 @@
-#include "engine/label.h"
+#include "engine/printables/label.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/memo.h"
-#include "engine/printable_size.h"
+#include "engine/model/printable_size.h"
+#include "engine/printables/memo.h"
 #include "platform/controls/form.h"
 #include "platform/rtl/float_math.h"
 #include "platform/rtl/string_list.h"

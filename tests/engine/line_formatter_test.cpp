@@ -1,4 +1,4 @@
-#include "engine/line_formatter.h"
+#include "engine/printables/line_formatter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/page_coder.h"
+#include "engine/output/page_coder.h"
 #include "platform/rtl/stream.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/band.h"
-#include "engine/band_engine.h"
-#include "engine/group.h"
-#include "engine/page.h"
-#include "engine/page_layout.h"
-#include "engine/report.h"
-#include "engine/report_printer.h"
+#include "engine/model/band.h"
+#include "engine/model/group.h"
+#include "engine/model/page.h"
+#include "engine/model/report.h"
+#include "engine/output/report_printer.h"
+#include "engine/run/band_engine.h"
+#include "engine/run/page_layout.h"
 #include "tests/engine/band_engine_support.h"
 #include "tests/engine/memory_dataset.h"
 

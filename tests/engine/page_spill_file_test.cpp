@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/page_spill_file.h"
+#include "engine/output/page_spill_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
 #include "tests/support/test_environment.h"

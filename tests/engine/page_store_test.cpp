@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/page_coder.h"
-#include "engine/page_store.h"
-#include "engine/prepared_report_file.h"
+#include "engine/output/page_coder.h"
+#include "engine/output/page_store.h"
+#include "engine/output/prepared_report_file.h"
 #include "platform/graphics/metafile.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/files.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform_hooks.h"
-#include "engine/print_dialog.h"
-#include "engine/report_printer_hooks.h"
+#include "engine/output/platform_hooks.h"
+#include "engine/output/print_dialog.h"
+#include "engine/output/report_printer_hooks.h"
 #include "platform/controls/application.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/form.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prepared_report_file.h"
+#include "engine/output/prepared_report_file.h"
 #include "platform/graphics/metafile.h"
 #include "tests/engine/report_page_support.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "engine/engine_startup.h"
-#include "engine/preview.h"
-#include "engine/preview_image.h"
-#include "engine/progress_form.h"
-#include "engine/qr_gauge.h"
-#include "engine/report_printer.h"
-#include "engine/standard_preview.h"
+#include "engine/output/preview.h"
+#include "engine/output/preview_image.h"
+#include "engine/output/progress_form.h"
+#include "engine/output/qr_gauge.h"
+#include "engine/output/report_printer.h"
+#include "engine/output/standard_preview.h"
 #include "platform/controls/application.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/common_dialogs.h"

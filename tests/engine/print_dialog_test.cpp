@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/print_dialog.h"
+#include "engine/output/print_dialog.h"
 #include "platform/printing/printer.h"
 
 namespace {

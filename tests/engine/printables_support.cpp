@@ -1,10 +1,10 @@
 #include "tests/engine/printables_support.h"
 
-#include "engine/band_engine.h"
-#include "engine/design_painting.h"
-#include "engine/function_library.h"
-#include "engine/page.h"
-#include "engine/printables_registration.h"
+#include "engine/expressions/function_library.h"
+#include "engine/model/design_painting.h"
+#include "engine/model/page.h"
+#include "engine/printables/printables_registration.h"
+#include "engine/run/band_engine.h"
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"
 #include "platform/controls/form.h"
@@ -12,8 +12,8 @@
 #include "platform/db/query.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/gdi.h"
-#include "tests/platform/db/db_test_support.h"
 #include "platform/rtl/stream.h"
+#include "tests/platform/db/db_test_support.h"
 
 namespace folian::test {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/band.h"
-#include "engine/export_filter.h"
-#include "engine/report.h"
-#include "engine/report_printer.h"
+#include "engine/model/band.h"
+#include "engine/model/report.h"
+#include "engine/output/export_filter.h"
+#include "engine/output/report_printer.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/metafile.h"
 #include "tests/engine/report_model_support.h"

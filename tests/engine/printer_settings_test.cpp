@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/printer_settings.h"
-#include "engine/report_printer_settings.h"
+#include "engine/output/printer_settings.h"
+#include "engine/output/report_printer_settings.h"
 #include "platform/classes/component.h"
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"

@@ -1,8 +1,8 @@
 #include "tests/engine/report_model_support.h"
 
 #include "engine/engine_startup.h"
-#include "engine/report.h"
-#include "engine/units.h"
+#include "engine/model/report.h"
+#include "engine/model/units.h"
 #include "platform/controls/controls_startup.h"
 #include "platform/controls/form.h"
 #include "platform/db/db_registration.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/report_printer.h"
-#include "engine/report_printer_hooks.h"
+#include "engine/output/report_printer.h"
+#include "engine/output/report_printer_hooks.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/metafile.h"
 #include "platform/printing/paper.h"

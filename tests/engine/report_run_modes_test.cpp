@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "engine/band.h"
-#include "engine/band_engine.h"
-#include "engine/label.h"
-#include "engine/page.h"
-#include "engine/print_dialog.h"
-#include "engine/report.h"
-#include "engine/report_printer.h"
-#include "engine/report_printer_settings.h"
+#include "engine/model/band.h"
+#include "engine/model/page.h"
+#include "engine/model/report.h"
+#include "engine/output/print_dialog.h"
+#include "engine/output/report_printer.h"
+#include "engine/output/report_printer_settings.h"
+#include "engine/printables/label.h"
+#include "engine/run/band_engine.h"
 #include "platform/printing/print_dialog_data.h"
 #include "tests/engine/band_engine_support.h"
 #include "tests/engine/memory_dataset.h"

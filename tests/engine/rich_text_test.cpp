@@ -1,10 +1,10 @@
-#include "engine/rich_text.h"
+#include "engine/printables/rich_text.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/band_engine.h"
-#include "engine/report_printer_settings.h"
-#include "engine/printable_size.h"
+#include "engine/model/printable_size.h"
+#include "engine/output/report_printer_settings.h"
+#include "engine/run/band_engine.h"
 #include "platform/controls/form.h"
 #include "platform/db/query.h"
 #include "platform/printing/printer.h"

@@ -1,9 +1,9 @@
-#include "engine/table_printables.h"
+#include "engine/printables/table_printables.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/label.h"
-#include "engine/printable_size.h"
+#include "engine/model/printable_size.h"
+#include "engine/printables/label.h"
 #include "platform/controls/form.h"
 #include "tests/engine/printables_support.h"
 

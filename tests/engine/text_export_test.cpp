@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/ascii_export_filter.h"
 #include "engine/engine_startup.h"
-#include "engine/export_filter_library.h"
-#include "engine/font_size_list.h"
+#include "engine/output/ascii_export_filter.h"
+#include "engine/output/export_filter_library.h"
+#include "engine/printables/font_size_list.h"
 #include "platform/controls/application.h"
 #include "platform/controls/combo_box.h"
 #include "platform/graphics/font.h"

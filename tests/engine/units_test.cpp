@@ -1,12 +1,12 @@
-#include "engine/units.h"
+#include "engine/model/units.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/frame.h"
-#include "engine/page.h"
-#include "engine/report.h"
+#include "engine/model/frame.h"
+#include "engine/model/page.h"
+#include "engine/model/report.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/locale.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "designer/designer_startup.h"
-#include "designer/file_hooks.h"
-#include "designer/report_files.h"
+#include "designer/files/file_hooks.h"
+#include "designer/files/report_files.h"
 #include "engine/engine_startup.h"
 #include "platform/classes/data_module.h"
 #include "platform/controls/application.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/evaluator.h"
-#include "engine/folset.h"
-#include "engine/function_library.h"
+#include "engine/expressions/evaluator.h"
+#include "engine/expressions/folset.h"
+#include "engine/expressions/function_library.h"
 #include "platform/rtl/exceptions.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/prepared_report_file.h"
+#include "engine/output/prepared_report_file.h"
 #include "platform/graphics/metafile.h"
 #include "platform/rtl/exceptions.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/engine_startup.h"
-#include "engine/report.h"
+#include "engine/model/report.h"
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"
 #include "platform/classes/reader.h"

@@ -4,8 +4,8 @@
 
 #include "platform/controls/custom_control.h"
 #include "platform/controls/image.h"
-#include "platform/controls/paint_box.h"
 #include "platform/controls/label.h"
+#include "platform/controls/paint_box.h"
 #include "platform/controls/panels.h"
 #include "platform/controls/shapes.h"
 #include "platform/controls/window_functions.h"

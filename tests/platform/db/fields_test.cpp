@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/classes/data_module.h"
 #include "platform/classes/component_streams.h"
+#include "platform/classes/data_module.h"
 #include "platform/db/fields_blob.h"
 #include "platform/db/fields_datetime.h"
 #include "platform/db/fields_numeric.h"

@@ -3,10 +3,10 @@
 #include "platform/classes/component_streams.h"
 #include "platform/classes/data_module.h"
 #include "platform/db/data_source.h"
-#include "platform/rtl/stream.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/stream.h"
 #include "tests/platform/db/dataset_fixture.h"
 #include "tests/platform/db/shop_checks.h"
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "platform/db/alias_store.h"
 #include "platform/controls/application.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/edits.h"
 #include "platform/controls/label.h"
+#include "platform/db/alias_store.h"
 #include "platform/db/db_registration.h"
 #include "platform/db/password_prompt.h"
 #include "platform/db/query.h"

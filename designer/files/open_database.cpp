@@ -1,0 +1,5 @@
+#include "designer/files/open_database.h"
+
+#include "platform/db/session.h"
+
+TDatabase* OpenDatabaseByName(const std::string& name) { return Session()->OpenDatabase(name); }

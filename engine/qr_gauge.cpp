@@ -1,8 +1,0 @@
-#include "engine/qr_gauge.h"
-
-TQRGauge::TQRGauge(TComponent* owner) : TProgressBar(owner) {
-  SetWidth(100);
-  SetHeight(40);
-  SetMax(100);
-  SetMin(0);
-}
