@@ -14,6 +14,7 @@
 
 #include "bench/bench_measure.h"
 #include "bench/bench_report.h"
+#include "bench/bench_tables.h"
 #include "engine/engine_startup.h"
 #include "engine/model/band.h"
 #include "engine/model/page.h"
@@ -28,7 +29,6 @@
 #include "platform/controls/controls_startup.h"
 #include "platform/controls/form.h"
 #include "platform/db/alias_store.h"
-#include "platform/db/bench_tables.h"
 #include "platform/db/db_registration.h"
 #include "platform/db/fields.h"
 #include "platform/db/table.h"

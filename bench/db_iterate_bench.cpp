@@ -12,9 +12,9 @@
 
 #include "bench/bench_measure.h"
 #include "bench/bench_report.h"
+#include "bench/bench_tables.h"
 #include "platform/classes/component.h"
 #include "platform/db/alias_store.h"
-#include "platform/db/bench_tables.h"
 #include "platform/db/table.h"
 
 namespace {

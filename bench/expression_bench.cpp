@@ -12,11 +12,11 @@
 #include <string>
 
 #include "bench/bench_report.h"
+#include "bench/bench_tables.h"
 #include "engine/expressions/evaluator.h"
 #include "engine/expressions/function_library.h"
 #include "platform/classes/component.h"
 #include "platform/db/alias_store.h"
-#include "platform/db/bench_tables.h"
 #include "platform/db/query.h"
 
 namespace {

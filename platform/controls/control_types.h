@@ -4,6 +4,7 @@
 // signatures that controls and forms publish.
 #include <string>
 
+#include "platform/classes/alignment.h"
 #include "platform/classes/event.h"
 #include "platform/classes/properties.h"
 #include "platform/classes/set.h"
@@ -13,7 +14,6 @@ class TObject;
 class TDragObject;
 
 FOLIAN_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient);
-FOLIAN_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter);
 
 FOLIAN_ENUM(TShiftStateFlag, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble);
 using TShiftState = TSet<TShiftStateFlag>;

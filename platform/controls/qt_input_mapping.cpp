@@ -32,8 +32,11 @@ Word KeypadKey(int key) {
 }  // namespace
 
 Word VirtualKeyOf(const QKeyEvent& event) {
-  const int key = event.key();
-  if (event.modifiers() & Qt::KeypadModifier) {
+  return VirtualKeyOfQtKey(event.key(), (event.modifiers() & Qt::KeypadModifier) != 0);
+}
+
+Word VirtualKeyOfQtKey(int key, bool keypad) {
+  if (keypad) {
     if (Word vk = KeypadKey(key)) return vk;
   }
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<Word>('0' + (key - Qt::Key_0));
@@ -120,6 +123,46 @@ Word VirtualKeyOf(const QKeyEvent& event) {
       return 0xBF;
     default:
       return 0;
+  }
+}
+
+TQtKey QtKeyOf(Word virtualKey) {
+  if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9) return {Qt::Key_0 + (virtualKey - VK_NUMPAD0), true};
+  // The printable keys and the special keys' block: the first whose code is
+  // the one asked for, so the forward mapping stays the only table.
+  for (int key = Qt::Key_Space; key <= Qt::Key_AsciiTilde; ++key)
+    if (VirtualKeyOfQtKey(key, false) == virtualKey) return {key, false};
+  for (int key = Qt::Key_Escape; key <= Qt::Key_F24; ++key)
+    if (VirtualKeyOfQtKey(key, false) == virtualKey) return {key, false};
+  for (int key = Qt::Key_Asterisk; key <= Qt::Key_Slash; ++key)
+    if (VirtualKeyOfQtKey(key, true) == virtualKey) return {key, true};
+  return {Qt::Key_unknown, false};
+}
+
+Qt::KeyboardModifiers ModifiersOf(TShiftState shift) {
+  Qt::KeyboardModifiers modifiers;
+  if (shift.Contains(ssShift)) modifiers |= Qt::ShiftModifier;
+  if (shift.Contains(ssCtrl)) modifiers |= Qt::ControlModifier;
+  if (shift.Contains(ssAlt)) modifiers |= Qt::AltModifier;
+  return modifiers;
+}
+
+Qt::MouseButtons HeldButtonsOf(TShiftState shift) {
+  Qt::MouseButtons buttons;
+  if (shift.Contains(ssLeft)) buttons |= Qt::LeftButton;
+  if (shift.Contains(ssRight)) buttons |= Qt::RightButton;
+  if (shift.Contains(ssMiddle)) buttons |= Qt::MiddleButton;
+  return buttons;
+}
+
+Qt::MouseButton QtButtonOf(TMouseButton button) {
+  switch (button) {
+    case mbRight:
+      return Qt::RightButton;
+    case mbMiddle:
+      return Qt::MiddleButton;
+    default:
+      return Qt::LeftButton;
   }
 }
 

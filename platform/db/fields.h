@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/classes/alignment.h"
 #include "platform/classes/component.h"
-#include "platform/controls/control_types.h"
 #include "platform/db/db_cell.h"
 #include "platform/db/field_type.h"
 

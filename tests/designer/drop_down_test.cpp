@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/texts/font_sizes.h"
+#include "designer/widgets/font_sizes.h"
 #include "platform/controls/application.h"
 #include "platform/controls/edits.h"
 #include "platform/controls/form.h"

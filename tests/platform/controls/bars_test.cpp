@@ -3,6 +3,7 @@
 
 #include "platform/controls/panels.h"
 #include "platform/controls/progress_bar.h"
+#include "platform/controls/qt_user_input.h"
 #include "platform/controls/spin_edit.h"
 #include "platform/controls/splitter.h"
 #include "platform/controls/status_bar.h"
@@ -11,6 +12,8 @@
 #include "tests/platform/controls/std_controls_fixture.h"
 
 namespace folian::test {
+
+using namespace folian::controls;
 namespace {
 
 class BarsTest : public StdControlsTest {};
@@ -109,11 +112,11 @@ TEST_F(BarsTest, SpinEditValuesStayWithinLimitsUnlessThereAreNone) {
   spin->OnChange = [&](TObject*) { ++changes; };
   spin->SetIncrement(5);
   spin->SetValue(12);
-  static_cast<QSpinBox&>(WidgetOf(*spin)).stepUp();
+  static_cast<QSpinBox&>(WindowWidgetOf(*spin)).stepUp();
   EXPECT_EQ(spin->Value(), 17);
-  static_cast<QSpinBox&>(WidgetOf(*spin)).stepUp();
+  static_cast<QSpinBox&>(WindowWidgetOf(*spin)).stepUp();
   EXPECT_EQ(spin->Value(), 20);
-  EXPECT_EQ(static_cast<QSpinBox&>(WidgetOf(*spin)).text(), "20");
+  EXPECT_EQ(static_cast<QSpinBox&>(WindowWidgetOf(*spin)).text(), "20");
   EXPECT_EQ(changes, 3);
   spin->SetText("abc");
   EXPECT_EQ(spin->Value(), 0) << "no number: MinValue";

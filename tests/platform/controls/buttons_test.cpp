@@ -4,9 +4,12 @@
 
 #include "platform/controls/buttons.h"
 #include "platform/controls/edits.h"
+#include "platform/controls/qt_user_input.h"
 #include "tests/platform/controls/std_controls_fixture.h"
 
 namespace folian::test {
+
+using namespace folian::controls;
 namespace {
 
 // A dialog form with an edit, an OK (default) and a Cancel button.
@@ -38,7 +41,7 @@ TEST_F(ButtonsTest, ShowModalReturnsTheModalResultOfTheButtonClicked) {
   Dialog d;
   int clicks = 0;
   d.ok->OnClick = [&](TObject*) { ++clicks; };
-  d.form->OnActivate = [&](TObject*) { static_cast<QPushButton&>(WidgetOf(*d.ok)).click(); };
+  d.form->OnActivate = [&](TObject*) { static_cast<QPushButton&>(WindowWidgetOf(*d.ok)).click(); };
   EXPECT_EQ(d.form->ShowModal(), mrOk);
   EXPECT_EQ(clicks, 1);
 }
@@ -52,7 +55,7 @@ TEST_F(ButtonsTest, ReturnAndEscapeClickTheDefaultAndTheCancelButton) {
     Dialog d;
     d.form->OnActivate = [&](TObject*) {
       d.edit->SetFocus();
-      PressKey(WidgetOf(*d.edit), k.key);
+      SendWidgetKey(WindowWidgetOf(*d.edit), k.key);
     };
     EXPECT_EQ(d.form->ShowModal(), k.expected);
   }
@@ -62,7 +65,7 @@ TEST_F(ButtonsTest, ReturnOnAFocusedButtonClicksThatButton) {
   Dialog d;
   d.form->OnActivate = [&](TObject*) {
     d.cancel->SetFocus();
-    PressKey(WidgetOf(*d.cancel), Qt::Key_Return);
+    SendWidgetKey(WindowWidgetOf(*d.cancel), Qt::Key_Return);
   };
   EXPECT_EQ(d.form->ShowModal(), mrCancel);
 }
@@ -108,7 +111,7 @@ TEST_F(ButtonsTest, AGlyphStripGivesItsImageCountAndAnIcon) {
   strip.SetSize(32, 16);
   button->SetGlyph(&strip);
   EXPECT_EQ(button->NumGlyphs(), 2);
-  EXPECT_FALSE(static_cast<QPushButton&>(WidgetOf(*button)).icon().isNull());
+  EXPECT_FALSE(static_cast<QPushButton&>(WindowWidgetOf(*button)).icon().isNull());
 }
 
 }  // namespace

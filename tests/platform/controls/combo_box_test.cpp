@@ -4,10 +4,13 @@
 #include <QLineEdit>
 
 #include "platform/controls/combo_box.h"
+#include "platform/controls/qt_user_input.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/controls/std_controls_fixture.h"
 
 namespace folian::test {
+
+using namespace folian::controls;
 namespace {
 
 class ComboBoxTest : public StdControlsTest {
@@ -42,10 +45,10 @@ TEST_F(ComboBoxTest, EveryKeystrokeFiresOnChangeAndSelectsNoItem) {
   TComboBox* combo = MakeCombo(*form);
   combo->SetItemIndex(0);
   Pump();
-  auto& widget = static_cast<QComboBox&>(WidgetOf(*combo));
+  auto& widget = static_cast<QComboBox&>(WindowWidgetOf(*combo));
   ASSERT_NE(widget.lineEdit(), nullptr);
   widget.lineEdit()->selectAll();
-  TypeText(*widget.lineEdit(), "bet");
+  TypeWidgetText(*widget.lineEdit(), "bet");
   EXPECT_EQ(events_, (std::vector<std::string>{"change b", "change be", "change bet"}));
   EXPECT_EQ(combo->Text(), "bet");
   EXPECT_EQ(combo->ItemIndex(), -1);
@@ -59,7 +62,7 @@ TEST_F(ComboBoxTest, ChoosingAnItemRunsOnClickThenOnChange) {
   combo->SetStyle(csDropDownList);
   combo->SetItemIndex(0);
   Pump();
-  PressKey(WidgetOf(*combo), Qt::Key_Down);
+  SendWidgetKey(WindowWidgetOf(*combo), Qt::Key_Down);
   EXPECT_EQ(events_, (std::vector<std::string>{"click beta", "change beta"}));
   EXPECT_EQ(combo->ItemIndex(), 1);
 }
@@ -90,7 +93,7 @@ TEST_F(ComboBoxTest, SortedItemsKeepTheirObjectsAndClearingEmptiesTheText) {
   EXPECT_EQ(combo->Items()->Objects(0), &second);
   EXPECT_EQ(combo->Items()->Objects(2), &first);
   EXPECT_THROW(combo->Items()->Insert(0, "alpha"), EStringListError);
-  auto& widget = static_cast<QComboBox&>(WidgetOf(*combo));
+  auto& widget = static_cast<QComboBox&>(WindowWidgetOf(*combo));
   EXPECT_EQ(widget.itemText(2), "zeta");
   combo->SetSorted(false);
   combo->SetItemIndex(2);
@@ -109,7 +112,7 @@ TEST_F(ComboBoxTest, OnDropDownRunsBeforeTheListOpens) {
   Pump();
   combo->OnDropDown = [&](TObject*) { combo->Items()->Add("filled late"); };
   combo->SetDroppedDown(true);
-  EXPECT_EQ(static_cast<QComboBox&>(WidgetOf(*combo)).count(), 1);
+  EXPECT_EQ(static_cast<QComboBox&>(WindowWidgetOf(*combo)).count(), 1);
   combo->SetDroppedDown(false);
 }
 

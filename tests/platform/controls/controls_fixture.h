@@ -3,9 +3,6 @@
 // message-box hook, and real widget input for shown windows.
 #include <gtest/gtest.h>
 
-#include <QEvent>
-#include <QString>
-
 #include <string>
 #include <vector>
 
@@ -37,15 +34,6 @@ class ControlsTest : public ::testing::Test {
  private:
   TMessageBoxHook previousHook_;
 };
-
-// Sends a mouse event of the widget system to the window of `control` at a
-// client point (the window must exist).
-void SendMouse(TWinControl& control, QEvent::Type type, TPoint clientPoint, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// A press and release of the left button.
-void ClickAt(TWinControl& control, TPoint clientPoint);
-// A key press (and release) of the widget system to the window of `control`.
-void SendKey(TWinControl& control, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // Records the component's removal: tells whether a watched component was freed.
 class TFreeWatcher : public TComponent {

@@ -4,6 +4,7 @@
 #include "platform/controls/designer.h"
 #include "platform/controls/drag_drop.h"
 #include "platform/controls/panels.h"
+#include "platform/controls/user_input.h"
 #include "tests/platform/controls/controls_fixture.h"
 
 namespace folian::test {
@@ -133,10 +134,10 @@ TEST_F(DragTest, DesignStateTargetsStillTakeDrops) {
 
 TEST_F(DragTest, AutomaticDragFollowsTheMouseThroughTheWidgets) {
   source_->SetDragMode(dmAutomatic);
-  SendMouse(*source_, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  DeliverMouse(*source_, TMouseAction::Press, {5, 5}, mbLeft, {ssLeft});
   EXPECT_TRUE(DragActive());
-  SendMouse(*target_, QEvent::MouseMove, {10, 12}, Qt::NoButton, Qt::LeftButton);
-  SendMouse(*target_, QEvent::MouseButtonRelease, {10, 12}, Qt::LeftButton, Qt::NoButton);
+  DeliverMouse(*target_, TMouseAction::Move, {10, 12}, mbLeft, {ssLeft});
+  DeliverMouse(*target_, TMouseAction::Release, {10, 12}, mbLeft);
   ASSERT_EQ(drops_.size(), 1u);
   EXPECT_EQ(drops_[0].x, 10);
   EXPECT_EQ(drops_[0].y, 12);

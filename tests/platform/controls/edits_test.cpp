@@ -6,9 +6,12 @@
 #include "platform/controls/buttons.h"
 #include "platform/controls/clipboard.h"
 #include "platform/controls/edits.h"
+#include "platform/controls/qt_user_input.h"
 #include "tests/platform/controls/std_controls_fixture.h"
 
 namespace folian::test {
+
+using namespace folian::controls;
 namespace {
 
 class EditsTest : public StdControlsTest {};
@@ -20,13 +23,13 @@ TEST_F(EditsTest, TypingFiresOnChangePerKeystrokeAndMarksModified) {
   Pump();
   std::vector<std::string> seen;
   edit->OnChange = [&](TObject*) { seen.push_back(edit->Text()); };
-  TypeText(WidgetOf(*edit), "abc");
+  TypeWidgetText(WindowWidgetOf(*edit), "abc");
   EXPECT_EQ(seen, (std::vector<std::string>{"a", "ab", "abc"}));
   EXPECT_TRUE(edit->Modified());
   EXPECT_EQ(edit->SelStart(), 3);
   edit->SetText("new");
   EXPECT_FALSE(edit->Modified());
-  EXPECT_EQ(static_cast<QLineEdit&>(WidgetOf(*edit)).text(), "new");
+  EXPECT_EQ(static_cast<QLineEdit&>(WindowWidgetOf(*edit)).text(), "new");
 }
 
 TEST_F(EditsTest, AKeyPressHandlerThatSwallowsTheKeyKeepsTheText) {
@@ -37,7 +40,7 @@ TEST_F(EditsTest, AKeyPressHandlerThatSwallowsTheKeyKeepsTheText) {
   edit->OnKeyPress = [](TObject*, char& key) {
     if (key == 'x') key = 0;
   };
-  TypeText(WidgetOf(*edit), "axb");
+  TypeWidgetText(WindowWidgetOf(*edit), "axb");
   EXPECT_EQ(edit->Text(), "ab");
 }
 
@@ -46,7 +49,7 @@ TEST_F(EditsTest, MemoLinesAndItsWidgetStayInStep) {
   auto* memo = Create<TMemo>(form.get());
   memo->SetParent(form.get());
   Pump();
-  auto& widget = static_cast<QPlainTextEdit&>(WidgetOf(*memo));
+  auto& widget = static_cast<QPlainTextEdit&>(WindowWidgetOf(*memo));
   memo->Lines()->Add("first");
   memo->Lines()->Add("second");
   EXPECT_EQ(memo->Text(), "first\r\nsecond\r\n");
@@ -88,7 +91,7 @@ TEST_F(EditsTest, ClipboardOperationsWorkOnTheSelectionWithOrWithoutWindow) {
     memo->CutToClipboard();
     EXPECT_EQ(memo->Text(), "\r\ntwo");
     if (shown) {
-      auto& widget = static_cast<QPlainTextEdit&>(WidgetOf(*memo));
+      auto& widget = static_cast<QPlainTextEdit&>(WindowWidgetOf(*memo));
       EXPECT_EQ(widget.toPlainText(), "\ntwo");
       EXPECT_EQ(widget.textCursor().selectedText().size(), 4);
     }
@@ -110,11 +113,11 @@ TEST_F(EditsTest, ReturnClicksTheDefaultButtonFromAnEditButNotFromAMemo) {
   ok->OnClick = [&](TObject*) { ++clicks; };
   Pump();
   edit->SetFocus();
-  PressKey(WidgetOf(*edit), Qt::Key_Return);
+  SendWidgetKey(WindowWidgetOf(*edit), Qt::Key_Return);
   EXPECT_EQ(clicks, 1);
   memo->SetFocus();
-  TypeText(WidgetOf(*memo), "a");
-  PressKey(WidgetOf(*memo), Qt::Key_Return);
+  TypeWidgetText(WindowWidgetOf(*memo), "a");
+  SendWidgetKey(WindowWidgetOf(*memo), Qt::Key_Return);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(memo->Lines()->Count(), 1);
   EXPECT_EQ(memo->Text(), "a\r\n");

@@ -5,6 +5,7 @@
 #include "platform/classes/component_lookup.h"
 #include "platform/controls/message_queue.h"
 #include "platform/controls/panels.h"
+#include "platform/controls/user_input.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/controls/controls_fixture.h"
 
@@ -161,7 +162,7 @@ TEST_F(ControlsTest, ClickingAControlThatSetsModalResultEndsShowModal) {
   panel->OnClick = [&](TObject*) { form->SetModalResult(mrOk); };
   // The click arrives through the widget system while ShowModal runs.
   form->OnActivate = [&](TObject*) {
-    if (panel->HandleAllocated()) ClickAt(*panel, {5, 5});
+    if (panel->HandleAllocated()) DeliverClick(*panel, {5, 5});
   };
   EXPECT_EQ(form->ShowModal(), mrOk);
 }

@@ -7,6 +7,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/message_queue.h"
 #include "platform/controls/panels.h"
+#include "platform/controls/user_input.h"
 #include "tests/platform/controls/controls_fixture.h"
 
 namespace folian::test {
@@ -94,14 +95,14 @@ TEST_F(DesignTest, AMessageTheDesignerLetsThroughReachesTheControl) {
 
 TEST_F(DesignTest, WidgetClicksFollowTheSameRoutes) {
   form_->Show();
-  ClickAt(*panel_, {25, 35});
+  DeliverClick(*panel_, {25, 35});
   EXPECT_EQ(labelClicks_, 1) << "the graphic child under the mouse takes the click";
-  ClickAt(*panel_, {100, 5});
+  DeliverClick(*panel_, {100, 5});
   EXPECT_EQ(panelClicks_, 1);
   EXPECT_TRUE(designer_.messages.empty());
 
   form_->SetDesigning(true);
-  ClickAt(*panel_, {100, 5});
+  DeliverClick(*panel_, {100, 5});
   EXPECT_EQ(panelClicks_, 1);
   ASSERT_GE(designer_.messages.size(), 2u);
   EXPECT_EQ(designer_.messages.front().msg, static_cast<Cardinal>(WM_LBUTTONDOWN));
@@ -151,20 +152,20 @@ class CaptureTest : public ControlsTest {
 };
 
 TEST_F(CaptureTest, CaptureRedirectsMovesInTheCapturingControlsCoordinates) {
-  SendMouse(*panels_[1], QEvent::MouseMove, {5, 6}, Qt::NoButton, Qt::NoButton);
+  DeliverMouse(*panels_[1], TMouseAction::Move, {5, 6}, mbLeft);
   SetCaptureControl(panels_[0]);
-  SendMouse(*panels_[1], QEvent::MouseMove, {5, 6}, Qt::NoButton, Qt::NoButton);
+  DeliverMouse(*panels_[1], TMouseAction::Move, {5, 6}, mbLeft);
   EXPECT_EQ(GetCapture(), panels_[0]);
   ReleaseCapture();
-  SendMouse(*panels_[1], QEvent::MouseMove, {7, 8}, Qt::NoButton, Qt::NoButton);
+  DeliverMouse(*panels_[1], TMouseAction::Move, {7, 8}, mbLeft);
   EXPECT_EQ(moves_, (std::vector<Move>{{1, 5, 6}, {0, 145, 6}, {1, 7, 8}}));
 }
 
 TEST_F(CaptureTest, AButtonPressCapturesUntilRelease) {
-  SendMouse(*panels_[0], QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  DeliverMouse(*panels_[0], TMouseAction::Press, {5, 5}, mbLeft, {ssLeft});
   EXPECT_EQ(GetCaptureControl(), panels_[0]);
-  SendMouse(*panels_[1], QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::LeftButton);
-  SendMouse(*panels_[1], QEvent::MouseButtonRelease, {1, 1}, Qt::LeftButton, Qt::NoButton);
+  DeliverMouse(*panels_[1], TMouseAction::Move, {1, 1}, mbLeft, {ssLeft});
+  DeliverMouse(*panels_[1], TMouseAction::Release, {1, 1}, mbLeft);
   EXPECT_EQ(GetCaptureControl(), nullptr);
   EXPECT_EQ(moves_, (std::vector<Move>{{0, 141, 1}}));
 }
@@ -183,9 +184,9 @@ TEST_F(CaptureTest, MouseEnterAndLeaveFollowTheMouse) {
   panel->log = &log;
   panel->SetParent(form_.get());
   panel->SetBounds(10, 100, 50, 50);
-  SendMouse(*form_, QEvent::MouseMove, {200, 150}, Qt::NoButton, Qt::NoButton);
-  SendMouse(*panel, QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::NoButton);
-  SendMouse(*form_, QEvent::MouseMove, {200, 150}, Qt::NoButton, Qt::NoButton);
+  DeliverMouse(*form_, TMouseAction::Move, {200, 150}, mbLeft);
+  DeliverMouse(*panel, TMouseAction::Move, {3, 3}, mbLeft);
+  DeliverMouse(*form_, TMouseAction::Move, {200, 150}, mbLeft);
   EXPECT_EQ(log, (std::vector<Cardinal>{CM_MOUSEENTER, CM_MOUSELEAVE}));
 }
 
@@ -271,8 +272,8 @@ TEST_F(ControlsTest, KeyPreviewLetsTheFormTakeKeysFirst) {
   form->Show();
   panelKeys.clear();
   formKeys.clear();
-  SendKey(*panel, Qt::Key_5, Qt::KeypadModifier, QStringLiteral("5"));
-  SendKey(*panel, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+  DeliverKey(*panel, VK_NUMPAD5, {}, "5");
+  DeliverKey(*panel, '5', {}, "5");
   EXPECT_EQ(panelKeys, (std::vector<Word>{VK_NUMPAD5, '5'}));
   EXPECT_EQ(typed, (std::vector<char>{'5', '5'}));
 }

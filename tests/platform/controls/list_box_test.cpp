@@ -5,11 +5,14 @@
 
 #include "platform/controls/list_box.h"
 #include "platform/controls/panels.h"
+#include "platform/controls/qt_user_input.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/controls/std_controls_fixture.h"
 
 namespace folian::test {
+
+using namespace folian::controls;
 namespace {
 
 struct Drawn {
@@ -66,7 +69,7 @@ TEST_F(ListBoxTest, TheWindowDrawsTheItemsThroughTheSameHandler) {
   TListBox* list = MakeOwnerDrawn(*form);
   list->SetItemIndex(2);
   Pump();
-  auto& widget = static_cast<QListWidget&>(WidgetOf(*list));
+  auto& widget = static_cast<QListWidget&>(WindowWidgetOf(*list));
   const QImage image = widget.viewport()->grab().toImage();
   EXPECT_EQ(image.pixelColor(50, 10), QColor(Qt::red));
   EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::blue));
@@ -103,7 +106,7 @@ TEST_F(ListBoxTest, MultiSelectKeepsSelectedItemsAcrossInserts) {
   EXPECT_TRUE(list->Selected(2));
   EXPECT_TRUE(list->Selected(4));
   EXPECT_FALSE(list->Selected(1));
-  auto& widget = static_cast<QListWidget&>(WidgetOf(*list));
+  auto& widget = static_cast<QListWidget&>(WindowWidgetOf(*list));
   EXPECT_EQ(widget.selectedItems().size(), 2);
   EXPECT_THROW(list->Selected(5), EListError);
 }
@@ -118,7 +121,7 @@ TEST_F(ListBoxTest, AUserClickSelectsAndRunsOnClickButCodeDoesNot) {
   list->SetItemIndex(0);
   Pump();
   const TRect second = list->ItemRect(1);
-  ClickWidget(*static_cast<QListWidget&>(WidgetOf(*list)).viewport(), QPoint(second.Left + 5, second.Top + 2));
+  ClickWidget(*static_cast<QListWidget&>(WindowWidgetOf(*list)).viewport(), QPoint(second.Left + 5, second.Top + 2));
   EXPECT_EQ(list->ItemIndex(), 1);
   EXPECT_EQ(clicks, 1);
   list->Items()->Delete(1);

@@ -8,9 +8,12 @@
 #include "platform/controls/menus.h"
 #include "platform/controls/panels.h"
 #include "platform/controls/qt_form_menu_bar.h"
+#include "platform/controls/qt_user_input.h"
 #include "tests/platform/controls/std_controls_fixture.h"
 
 namespace folian::test {
+
+using namespace folian::controls;
 namespace {
 
 class MenuBarTest : public StdControlsTest {
@@ -65,7 +68,7 @@ TEST_F(MenuBarTest, TheWindowHoldsTheBarAboveTheClientArea) {
   EXPECT_TRUE(bar.isVisible());
   EXPECT_EQ(form_->ClientWidth(), 300);
   EXPECT_EQ(form_->ClientHeight(), 200) << "the window's own resize events must not eat the menu's height";
-  QWidget& window = WidgetOf(*form_);
+  QWidget& window = WindowWidgetOf(*form_);
   EXPECT_EQ(window.size(), QSize(300, 200 + form_->MenuHeight()));
   EXPECT_EQ(bar.geometry(), QRect(0, 0, 300, form_->MenuHeight()));
   const TPoint origin = form_->ClientOrigin();
@@ -76,7 +79,7 @@ TEST_F(MenuBarTest, TheWindowHoldsTheBarAboveTheClientArea) {
   panel->SetBounds(10, 20, 50, 40);
   panel->SetParent(form_.get());
   Pump();
-  EXPECT_EQ(WidgetOf(*panel).pos(), QPoint(10, 20 + form_->MenuHeight()));
+  EXPECT_EQ(WindowWidgetOf(*panel).pos(), QPoint(10, 20 + form_->MenuHeight()));
   TPoint down{-1, -1};
   form_->OnMouseDown = [&down](TObject*, TMouseButton, TShiftState, Integer x, Integer y) { down = {x, y}; };
   ClickWidget(window, QPoint(150, form_->MenuHeight() + 100));
@@ -117,13 +120,13 @@ TEST_F(MenuBarTest, SettingAndClearingTheMenuOfAShownForm) {
   EXPECT_EQ(Captions(Bar()), (std::vector<std::string>{"&File", "&Help"}));
   EXPECT_EQ(form_->Height(), height);
   EXPECT_EQ(form_->ClientHeight(), 200 - form_->MenuHeight());
-  EXPECT_EQ(WidgetOf(*form_).height(), 200);
+  EXPECT_EQ(WindowWidgetOf(*form_).height(), 200);
 
   form_->SetMenu<TMainMenu>(nullptr);
   Pump();
   EXPECT_EQ(folian::controls::MenuBarOf(*form_), nullptr);
   EXPECT_EQ(form_->ClientHeight(), 200);
-  EXPECT_EQ(WidgetOf(*form_).height(), 200);
+  EXPECT_EQ(WindowWidgetOf(*form_).height(), 200);
 
   form_->SetMenu(menu_);
   Pump();

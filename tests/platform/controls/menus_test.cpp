@@ -6,9 +6,13 @@
 
 #include "platform/controls/edits.h"
 #include "platform/controls/menus.h"
+#include "platform/controls/qt_user_input.h"
+#include "platform/controls/user_input.h"
 #include "tests/platform/controls/std_controls_fixture.h"
 
 namespace folian::test {
+
+using namespace folian::controls;
 namespace {
 
 class MenusTest : public StdControlsTest {
@@ -68,12 +72,12 @@ TEST_F(MenusTest, TheMainMenusShortCutsWorkFromEveryWindow) {
   edit->SetParent(other.get());
   Pump();
   edit->SetFocus();
-  SendKey(*edit, Qt::Key_S, Qt::ControlModifier, QString());
+  DeliverKey(*edit, 'S', {ssCtrl});
   // The parents run first, so a submenu can bring its items up to date.
   EXPECT_EQ(clicked_, (std::vector<std::string>{"&File", "&Save"}));
   EXPECT_EQ(edit->Text(), "") << "the shortcut was taken";
   clicked_.clear();
-  SendKey(*edit, Qt::Key_F4, Qt::ControlModifier, QString());
+  DeliverKey(*edit, VK_F4, {ssCtrl});
   EXPECT_TRUE(clicked_.empty()) << "a disabled item does not run";
   mainForm->Free();
   EXPECT_FALSE(Application->IsShortCut('S', {ssCtrl}));
@@ -132,9 +136,9 @@ TEST_F(MenusTest, PopupShowsTheMenuAndRunsTheChosenItem) {
   QTimer::singleShot(0, [] {
     QWidget* popup = QApplication::activePopupWidget();
     if (popup == nullptr) return;
-    PressKey(*popup, Qt::Key_Down);
-    PressKey(*popup, Qt::Key_Down);
-    PressKey(*popup, Qt::Key_Return);
+    SendWidgetKey(*popup, Qt::Key_Down);
+    SendWidgetKey(*popup, Qt::Key_Down);
+    SendWidgetKey(*popup, Qt::Key_Return);
   });
   menu->Popup(100, 100);
   EXPECT_TRUE(popped);
@@ -151,12 +155,12 @@ TEST_F(MenusTest, ARightClickPopsUpTheControlsMenu) {
   Pump();
   QTimer::singleShot(0, [] {
     if (QWidget* popup = QApplication::activePopupWidget()) {
-      PressKey(*popup, Qt::Key_Down);
-      PressKey(*popup, Qt::Key_Return);
+      SendWidgetKey(*popup, Qt::Key_Down);
+      SendWidgetKey(*popup, Qt::Key_Return);
     }
   });
-  SendMouse(*edit, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
-  SendMouse(*edit, QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton, Qt::NoButton);
+  DeliverMouse(*edit, TMouseAction::Press, {5, 5}, mbRight, {ssRight});
+  DeliverMouse(*edit, TMouseAction::Release, {5, 5}, mbRight);
   EXPECT_EQ(menu->PopupComponent(), edit);
   EXPECT_EQ(clicked_, (std::vector<std::string>{"only"}));
 }

@@ -3,6 +3,7 @@
 // server:  FOLIAN_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a
 //          folian_tests_controls --gtest_filter='*SampleForm*'
 #include <QPixmap>
+#include <QWidget>
 
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "platform/controls/page_control.h"
 #include "platform/controls/panels.h"
 #include "platform/controls/progress_bar.h"
+#include "platform/controls/qt_user_input.h"
 #include "platform/controls/shapes.h"
 #include "platform/controls/speed_button.h"
 #include "platform/controls/spin_edit.h"
@@ -27,6 +29,8 @@
 #include "tests/platform/controls/std_controls_fixture.h"
 
 namespace folian::test {
+
+using namespace folian::controls;
 namespace {
 
 class SampleFormTest : public StdControlsTest {
@@ -176,7 +180,7 @@ TEST_F(SampleFormTest, SampleFormScreenshot) {
 
   form.Show();
   for (int i = 0; i < 20; ++i) Pump();
-  QWidget& window = WidgetOf(form);
+  QWidget& window = WindowWidgetOf(form);
   const std::filesystem::path file = std::filesystem::path(folder) / "sample_form.png";
   ASSERT_TRUE(window.grab().save(QString::fromStdString(file.string()), "PNG"));
   std::cout << "screenshot: " << file << "\n";

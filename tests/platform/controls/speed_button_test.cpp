@@ -4,6 +4,7 @@
 
 #include "platform/controls/panels.h"
 #include "platform/controls/speed_button.h"
+#include "platform/controls/user_input.h"
 #include "platform/graphics/bitmap.h"
 #include "tests/platform/controls/std_controls_fixture.h"
 
@@ -85,7 +86,7 @@ TEST_F(SpeedButtonTest, ClicksThroughTheWindowReachTheButton) {
   auto form = MakeForm(true);
   MakeGroup(*form);
   Pump();
-  ClickAt(*panel_, {75, 15});
+  DeliverClick(*panel_, {75, 15});
   ASSERT_EQ(clicks_.size(), 1u);
   EXPECT_EQ(clicks_[0], (Click{2, false, false, true}));
 }

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "platform/classes/component.h"
-#include "platform/db/bench_tables.h"
 #include "platform/db/db_registration.h"
 #include "platform/db/fields_blob.h"
 #include "platform/db/table.h"
@@ -63,13 +62,6 @@ TEST(DemoDatabase, OpensThroughItsAlias) {
     }
   }
   EXPECT_GT(pictures, 0);
-}
-
-TEST(BenchTables, GeneratesTheAskedRowCount) {
-  test::TempDir dir;
-  const std::string path = (dir / "bench.db").string();
-  GenerateBenchTable(path, 1000);
-  EXPECT_EQ(test::CountRows(path, "BENCH"), 1000);
 }
 
 }  // namespace

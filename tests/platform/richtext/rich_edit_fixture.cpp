@@ -1,12 +1,6 @@
 #include "tests/platform/richtext/rich_edit_fixture.h"
 
-#include <QAbstractScrollArea>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-
 #include "platform/controls/application.h"
-#include "platform/controls/qt_widget_host.h"
 #include "platform/controls/screen.h"
 
 namespace folian::test {
@@ -24,14 +18,6 @@ class WidgetApplicationEnvironment : public ::testing::Environment {
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WidgetApplicationEnvironment);
-
-// The widget that takes the input of a control's window: an editor's
-// viewport, or the window itself.
-QWidget* InputWidget(TWinControl& control) {
-  QWidget* widget = control.WidgetHost()->Widget();
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) return area->viewport();
-  return widget;
-}
 
 }  // namespace
 
@@ -54,29 +40,6 @@ void RichEditTest::ShowOnForm() {
 
 void RichEditTest::Pump() {
   for (int i = 0; i < 3; ++i) Application->ProcessMessages();
-}
-
-void SendMouse(TWinControl& control, QEvent::Type type, TPoint clientPoint) {
-  ASSERT_NE(control.WidgetHost(), nullptr);
-  QWidget* target = InputWidget(control);
-  QWidget* window = control.WidgetHost()->Widget();
-  const QPoint inWindow = QPoint(clientPoint.X, clientPoint.Y) + control.WidgetHost()->ClientOffsetInWidget();
-  const QPoint local = target->mapFrom(window, inWindow);
-  const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
-
-void TypeText(TWinControl& control, const std::string& text) {
-  ASSERT_NE(control.WidgetHost(), nullptr);
-  QWidget* widget = control.WidgetHost()->Widget();
-  for (QChar c : QString::fromStdString(text)) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &release);
-  }
 }
 
 }  // namespace folian::test

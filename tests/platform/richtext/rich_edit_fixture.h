@@ -4,8 +4,6 @@
 // window, and a shown form to give it one.
 #include <gtest/gtest.h>
 
-#include <QEvent>
-
 #include <string>
 
 #include "platform/controls/form.h"
@@ -31,11 +29,5 @@ class RichEditTest : public ::testing::Test {
   int changes_ = 0;
   int selectionChanges_ = 0;
 };
-
-// Sends a mouse event of the widget system to a point of the client area of
-// a control's window (its viewport for an editor).
-void SendMouse(TWinControl& control, QEvent::Type type, TPoint clientPoint);
-// Types text into the focused editor of a control's window.
-void TypeText(TWinControl& control, const std::string& text);
 
 }  // namespace folian::test

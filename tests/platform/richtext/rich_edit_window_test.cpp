@@ -11,6 +11,7 @@
 #include "platform/controls/designer.h"
 #include "platform/controls/panels.h"
 #include "platform/controls/qt_widget_host.h"
+#include "platform/controls/user_input.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/richtext/rich_edit_widget.h"
 #include "platform/richtext/rich_text_qt_format.h"
@@ -27,8 +28,8 @@ folian::richtext::TRichEditWidget& EditorOf(TWinControl& control) {
 }
 
 void Click(TWinControl& control, TPoint point) {
-  SendMouse(control, QEvent::MouseButtonPress, point);
-  SendMouse(control, QEvent::MouseButtonRelease, point);
+  DeliverMouse(control, TMouseAction::Press, point, mbLeft, {ssLeft});
+  DeliverMouse(control, TMouseAction::Release, point, mbLeft);
 }
 
 TEST_F(RichEditTest, TheWindowEditsTheSameDocument) {
@@ -41,7 +42,7 @@ TEST_F(RichEditTest, TheWindowEditsTheSameDocument) {
   changes_ = selectionChanges_ = 0;
 
   editor.setFocus();
-  TypeText(*edit_, "XY");
+  DeliverText(*edit_, "XY");
   EXPECT_EQ(edit_->Text(), "aXYbc");
   EXPECT_EQ(changes_, 2);
   EXPECT_EQ(edit_->SelStart(), 3) << "the control follows the window's caret";
@@ -50,7 +51,7 @@ TEST_F(RichEditTest, TheWindowEditsTheSameDocument) {
 
   // What the code formats at the caret is what the user types next.
   edit_->SelAttributes()->SetStyle({fsBold});
-  TypeText(*edit_, "Z");
+  DeliverText(*edit_, "Z");
   EXPECT_EQ(edit_->Text(), "aXYZbc");
   EXPECT_TRUE(FormatAt(3).Bold);
   EXPECT_FALSE(FormatAt(2).Bold);
@@ -64,7 +65,7 @@ TEST_F(RichEditTest, TheWindowEditsTheSameDocument) {
 
   // Read-only keeps the user out, not the code.
   edit_->SetReadOnly(true);
-  TypeText(*edit_, "Q");
+  DeliverText(*edit_, "Q");
   EXPECT_EQ(edit_->Text(), "abc");
   edit_->SetSelText("!");
   EXPECT_EQ(edit_->Text(), "a!bc");

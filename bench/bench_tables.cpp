@@ -1,4 +1,4 @@
-#include "platform/db/bench_tables.h"
+#include "bench/bench_tables.h"
 
 #include "platform/db/sqlite_file_builder.h"
 

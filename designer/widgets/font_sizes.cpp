@@ -1,4 +1,4 @@
-#include "designer/texts/font_sizes.h"
+#include "designer/widgets/font_sizes.h"
 
 #include <string>
 
