@@ -47,10 +47,11 @@ void TQRReport::AddBand(TQRCustomBand* band) {
 }
 
 void TQRReport::RemoveBand(TQRCustomBand* band) {
-  if (IsDestroying()) return;
   auto found = std::find(bandList_.begin(), bandList_.end(), band);
   if (found == bandList_.end()) return;
+  // Also while the report goes: its release of the bands walks this list.
   bandList_.erase(found);
+  if (IsDestroying()) return;
   SortBands();
   SetBandValues();
 }
@@ -76,6 +77,10 @@ void TQRReport::SortBands() {
   appendAll(rbPageFooter);
   for (TQRCustomBand* band : bandList_) list.AppendBandChain(band);
   bandList_ = list.Take();
+  // The controller's tree can bring in bands outside the report's own
+  // controls (a damaged file puts a group beside the report it names as
+  // master): the report hears of every listed band's going.
+  for (TQRCustomBand* band : bandList_) band->FreeNotification(this);
 }
 
 void TQRReport::CountChildBands() {

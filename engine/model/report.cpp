@@ -1,5 +1,6 @@
 #include "engine/model/report.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/model/band.h"
@@ -106,8 +107,12 @@ void TQRReport::Loaded() {
 
 void TQRReport::Notification(TComponent* component, TOperation operation) {
   TQRBasePanel::Notification(component, operation);
-  if (operation != opRemove || IsDestroying()) return;
-  if (auto* band = dynamic_cast<TQRCustomBand*>(component)) RemoveBand(band);
+  if (operation != opRemove) return;
+  // Found by address: a band deleted without Free is no longer a band here.
+  const auto listed = std::find_if(bandList_.begin(), bandList_.end(),
+                                   [component](const TQRCustomBand* band) { return band == component; });
+  if (listed != bandList_.end()) RemoveBand(*listed);
+  if (IsDestroying()) return;
   if (component != nullptr && component == DataSet()) SetDataSet(nullptr);
 }
 

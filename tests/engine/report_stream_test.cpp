@@ -442,5 +442,22 @@ TEST_F(ReportStreamTest, ChildLinksSurviveASave) {
   EXPECT_EQ(loadedDetail->ChildBand()->Name(), "ChildBand1");
 }
 
+// A damaged form can put a band beside the report it names as its master
+// instead of inside it; freeing the form in any order must stay clean.
+TEST_F(ReportStreamTest, ABandBesideTheReportItNamesAsMasterIsFreedCleanly) {
+  for (const char* order : {"report first", "group first"}) {
+    const std::string report = "  object QRReport1: TQRReport\r\n  end\r\n";
+    const std::string group =
+        "  object QRGroup1: TQRGroup\r\n    Master = QRReport1\r\n  end\r\n"
+        "  object QRSubDetail1: TQRSubDetail\r\n    Master = QRReport1\r\n  end\r\n";
+    const std::string body = std::string(order) == "report first" ? report + group : group + report;
+    TObjectPtr<TForm> form = ReadText("object Form1: TForm\r\n" + body + "end\r\n");
+    auto* qrReport = Find<TQRReport>(*form, "QRReport1");
+    ASSERT_NE(qrReport, nullptr) << order;
+    qrReport->SortBands();
+    form.reset();
+  }
+}
+
 }  // namespace
 }  // namespace folian::test
