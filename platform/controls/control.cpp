@@ -1,5 +1,7 @@
 #include "platform/controls/control.h"
 
+#include <algorithm>
+
 #include "platform/controls/design_routing.h"
 #include "platform/controls/designer.h"
 #include "platform/controls/drag_drop.h"
@@ -94,6 +96,11 @@ void TControl::BeforeDestruction() {
 // Bounds
 
 void TControl::SetBounds(Integer left, Integer top, Integer width, Integer height) {
+  const auto safe = [](Integer value) { return std::clamp(value, -kMaxControlCoordinate, kMaxControlCoordinate); };
+  left = safe(left);
+  top = safe(top);
+  width = safe(width);
+  height = safe(height);
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   bool sizeChanged = width != width_ || height != height_;
   Invalidate();

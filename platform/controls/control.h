@@ -30,6 +30,10 @@ class TForm;
 class TPopupMenu;  // platform/controls menus
 class TDragObject;
 
+// Positions and sizes of a control stay within this magnitude, so that the
+// sum of any two of them still fits an Integer, whatever a file stored.
+inline constexpr Integer kMaxControlCoordinate = (Integer{1} << 30) - 1;
+
 class TControl : public TComponent {
   FOLIAN_CLASS(TControl, TComponent)
 

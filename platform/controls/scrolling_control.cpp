@@ -129,20 +129,25 @@ void TScrollingWinControl::UpdateScrollBars() {
   if (updatingBars_) return;
   updatingBars_ = true;
   if (autoScroll_) {
-    Integer horzRange = 0, vertRange = 0, rightMargin = 0, bottomMargin = 0;
+    // Summed wide: many children at the edge of the coordinate range would
+    // overflow an Integer.
+    Int64 horzRange = 0, vertRange = 0, rightMargin = 0, bottomMargin = 0;
+    const auto extent = [](Integer position, Integer start, Integer size) {
+      return Int64{position} + start + size;
+    };
     for (Integer i = 0; i < ControlCount(); ++i) {
       TControl* c = Controls(i);
       if (!c->IsShownAsChild()) continue;
       switch (c->Align()) {
         case alNone:
-          horzRange = std::max(horzRange, horz_->position_ + c->Left() + c->Width());
-          vertRange = std::max(vertRange, vert_->position_ + c->Top() + c->Height());
+          horzRange = std::max(horzRange, extent(horz_->position_, c->Left(), c->Width()));
+          vertRange = std::max(vertRange, extent(vert_->position_, c->Top(), c->Height()));
           break;
         case alLeft:
-          horzRange = std::max(horzRange, horz_->position_ + c->Left() + c->Width());
+          horzRange = std::max(horzRange, extent(horz_->position_, c->Left(), c->Width()));
           break;
         case alTop:
-          vertRange = std::max(vertRange, vert_->position_ + c->Top() + c->Height());
+          vertRange = std::max(vertRange, extent(vert_->position_, c->Top(), c->Height()));
           break;
         case alRight:
           rightMargin += c->Width();
@@ -154,8 +159,11 @@ void TScrollingWinControl::UpdateScrollBars() {
           break;
       }
     }
-    horz_->range_ = horzRange + rightMargin + horz_->margin_;
-    vert_->range_ = vertRange + bottomMargin + vert_->margin_;
+    const auto range = [](Int64 value) {
+      return static_cast<Integer>(std::clamp<Int64>(value, 0, kMaxControlCoordinate));
+    };
+    horz_->range_ = range(horzRange + rightMargin + horz_->margin_);
+    vert_->range_ = range(vertRange + bottomMargin + vert_->margin_);
   }
   for (TControlScrollBar* bar : {horz_.get(), vert_.get()}) {
     Integer clamped = std::clamp<Integer>(bar->position_, 0, bar->MaxPosition());

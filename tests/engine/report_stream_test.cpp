@@ -459,5 +459,24 @@ TEST_F(ReportStreamTest, ABandBesideTheReportItNamesAsMasterIsFreedCleanly) {
   }
 }
 
+// Stored sizes far outside any paper come back as positions whose sums
+// still fit (the sanitizer build reports any overflow on the way).
+TEST_F(ReportStreamTest, ExtremeStoredSizesLoadIntoSafeGeometry) {
+  for (const char* cls : {"TQRRichText", "TQRLabel", "TQRShape", "TQRImage"}) {
+    const std::string text = std::string("object Form1: TForm\r\n  object QRReport1: TQRReport\r\n") +
+                             "    object QRBand1: TQRBand\r\n      BandType = rbDetail\r\n" +
+                             "      object P1: " + cls + "\r\n" +
+                             "        Size.Values = (\r\n          -1E300\r\n          1E300\r\n"
+                             "          -1E300\r\n          1E300)\r\n" +
+                             "      end\r\n    end\r\n  end\r\nend\r\n";
+    TObjectPtr<TForm> form = ReadText(text);
+    auto* printable = Find<TQRPrintable>(*form, "P1");
+    ASSERT_NE(printable, nullptr) << cls;
+    EXPECT_LE(std::abs(printable->Width()), kMaxControlCoordinate) << cls;
+    EXPECT_LE(std::abs(printable->Left()), kMaxControlCoordinate) << cls;
+    Write(form.get());
+  }
+}
+
 }  // namespace
 }  // namespace folian::test

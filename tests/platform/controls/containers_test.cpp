@@ -3,6 +3,8 @@
 #include "platform/controls/group_box.h"
 #include "platform/controls/notebook.h"
 #include "platform/controls/page_control.h"
+#include "platform/controls/panels.h"
+#include "platform/controls/scrolling_control.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/controls/std_controls_fixture.h"
 
@@ -138,6 +140,25 @@ TEST_F(ContainersTest, AGroupBoxAlignsItsChildrenBelowTheCaption) {
   EXPECT_GT(inner->Top(), 8);
   EXPECT_EQ(inner->Left(), 2);
   EXPECT_EQ(inner->Width(), box->Width() - 4);
+}
+
+// A stored position at the end of the Integer range must neither overflow
+// the geometry nor the scroll range computed from it.
+TEST_F(ContainersTest, ExtremeChildBoundsAreBroughtIntoRangeAndScrollRangesFit) {
+  auto form = MakeForm(false);
+  auto* box = Create<TScrollBox>(form.get());
+  box->SetParent(form.get());
+  box->SetAutoScroll(true);
+  for (Integer i = 0; i < 3; ++i) {
+    auto* child = Create<TPanel>(form.get());
+    child->SetParent(box);
+    child->SetBounds(2147483647, -2147483647 - 1, 2147483647, 2147483647);
+    EXPECT_EQ(child->Left(), kMaxControlCoordinate);
+    EXPECT_EQ(child->Top(), -kMaxControlCoordinate);
+    EXPECT_EQ(child->Width(), kMaxControlCoordinate);
+  }
+  box->Realign();
+  EXPECT_EQ(box->HorzScrollBar()->Range(), kMaxControlCoordinate);
 }
 
 }  // namespace
