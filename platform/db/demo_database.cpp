@@ -1,10 +1,10 @@
 #include "platform/db/demo_database.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/db/sqlite_file_builder.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/user_folders.h"
 #include "resources/resources.h"
 
 namespace folian::db {
@@ -20,11 +20,9 @@ int ScriptVersion(std::string_view script) {
 }  // namespace
 
 std::string UserDataFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return (std::filesystem::path(xdg) / "folian").string();
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) throw EDatabaseError("No data folder: neither XDG_DATA_HOME nor HOME is set");
-  return (std::filesystem::path(home) / ".local" / "share" / "folian").string();
+  auto data = UserDataHome();
+  if (!data) throw EDatabaseError("No data folder: neither XDG_DATA_HOME nor HOME is set");
+  return (*data / "folian").string();
 }
 
 std::string EnsureDemoDatabase() {

@@ -1,9 +1,8 @@
 #include "platform/registry/registry.h"
 
-#include <cstdlib>
-
 #include "platform/registry/key_store.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/user_folders.h"
 
 namespace {
 
@@ -16,10 +15,7 @@ const char* RootFileName(HKEY rootKey) {
 }
 
 std::string SettingsFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return std::string(config) + "/folian/";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.config/folian/";
+  if (auto config = UserConfigHome()) return (*config / "folian").string() + "/";
   throw ERegistryException("No folder for the settings: neither XDG_CONFIG_HOME nor HOME is set");
 }
 
