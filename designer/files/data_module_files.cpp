@@ -1,7 +1,7 @@
 #include "designer/files/data_module_files.h"
 
-#include <vector>
-
+#include "designer/files/data_module_list.h"
+#include "designer/files/data_module_path.h"
 #include "designer/files/fol_data_module.h"
 #include "designer/files/fol_reader.h"
 #include "designer/files/root_file_writer.h"
@@ -10,6 +10,8 @@
 #include "platform/controls/application.h"
 #include "platform/controls/common_dialogs.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/regular_file.h"
+#include "platform/rtl/scope_guard.h"
 #include "platform/rtl/stream.h"
 
 namespace {
@@ -26,97 +28,83 @@ std::string StoredRootName(TReader& reader) {
   return name;
 }
 
-// The file to read for `fileName`: itself when it exists, else its bare
-// name in each folder of the list. Empty when none exists.
-std::string FindDataModuleFile(const std::string& folder, const std::string& fileName) {
-  if (fileName.empty()) return {};
-  const std::string expanded = ExpandFileName(fileName);
-  if (FileExists(expanded)) return expanded;
-  const std::string bareName = ExtractFileName(fileName);
-  if (bareName.empty()) return {};
-  std::vector<std::string> folders;
-  // An empty folder means none, not the file system's root.
-  if (!folder.empty()) folders.push_back(IncludeTrailingPathDelimiter(ExpandFileName(folder)));
-  folders.push_back(ExePath());
-  for (const std::string& candidate : folders)
-    if (FileExists(candidate + bareName)) return candidate + bareName;
-  return {};
+TFolDataModule& Required(TFolDataModule* dataModule) {
+  if (dataModule == nullptr) throw EInvalidOperation("No datamodule given for the datamodule file");
+  return *dataModule;
 }
 
 }  // namespace
 
-bool WriteDataModuleFile(TFolDataModule* dataModule) {
-  if (dataModule == nullptr || dataModule->FileName.empty()) return false;
-  WriteRootFile(dataModule, dataModule->FileName, nullptr, true);
-  return true;
+void WriteDataModuleFile(TFolDataModule* dataModule) {
+  TFolDataModule& module = Required(dataModule);
+  if (module.FileName.empty())
+    throw EFCreateError("Cannot save the datamodule " + module.Name() + ". It has no file name");
+  WriteRootFile(&module, module.FileName, nullptr, true);
 }
 
 bool SaveDataModuleFile(TFolDataModule* dataModule) {
-  if (dataModule == nullptr) return false;
-  if (dataModule->FileName.empty()) {
+  TFolDataModule& module = Required(dataModule);
+  if (module.FileName.empty()) {
     TObjectPtr<TSaveDialog> dialog(Create<TSaveDialog>(Application));
     dialog->SetFilter("Folian DataModule|*.FDM");
     dialog->SetDefaultExt("FDM");
     TOpenOptions options = dialog->Options();
     options.Include(ofOverwritePrompt);
     dialog->SetOptions(options);
-    if (!dialog->Execute()) return false;
-    dataModule->FileName = dialog->FileName();
+    if (!dialog->Execute() || dialog->FileName().empty()) return false;
+    module.FileName = dialog->FileName();
   }
-  if (dataModule->FileName.empty()) return false;
-  return WriteDataModuleFile(dataModule);
-}
-
-bool SaveDataModuleFileAs(TFolDataModule* dataModule) {
-  if (dataModule == nullptr) return false;
-  const std::string oldFileName = dataModule->FileName;
-  dataModule->FileName.clear();
-  bool saved = false;
-  try {
-    saved = SaveDataModuleFile(dataModule);
-  } catch (...) {
-    dataModule->FileName = oldFileName;
-    throw;
-  }
-  if (!saved) dataModule->FileName = oldFileName;
-  return saved;
-}
-
-bool ReadDataModuleFile(TFolDataModule* dataModule, const std::string& fileName) {
-  if (dataModule == nullptr || fileName.empty() || !FileExists(fileName)) return false;
-  TMemoryStream binary;
-  {
-    TFileStream file(fileName, fmOpenRead | fmShareExclusive);
-    ObjectTextToBinary(file, binary);
-  }
-  binary.SetPosition(0);
-  try {
-    TFolReader reader(binary, 4096);
-    const std::string name = StoredRootName(reader);
-    if (!name.empty() && FindGlobalComponent(name) != nullptr)
-      throw EComponentError("DataModule with same name already loaded : " + name);
-    reader.ReadRootComponent(dataModule);
-  } catch (...) {
-    Application->HandleException(dataModule);
-    return false;
-  }
-  dataModule->FileName = fileName;
+  WriteDataModuleFile(&module);
   return true;
 }
 
-bool LoadDataModuleDefault(TComponent* owner, const std::string& folder, const std::string& fileName,
-                           TFolDataModule*& dataModule) {
+bool SaveDataModuleFileAs(TFolDataModule* dataModule) {
+  TFolDataModule& module = Required(dataModule);
+  const std::string oldFileName = module.FileName;
+  module.FileName.clear();
+  bool saved = false;
+  const auto keepOldName = ScopeExit([&] {
+    if (!saved) module.FileName = oldFileName;
+  });
+  saved = SaveDataModuleFile(&module);
+  return saved;
+}
+
+void ReadDataModuleFile(TFolDataModule* dataModule, const std::string& fileName) {
+  TFolDataModule& module = Required(dataModule);
+  TMemoryStream binary;
+  {
+    TMemoryStream text;
+    LoadRegularFile(fileName, kLongestDocumentFile, text);
+    ObjectTextToBinary(text, binary);
+  }
+  binary.SetPosition(0);
+  TFolReader reader(binary, 4096);
+  const std::string name = StoredRootName(reader);
+  if (!name.empty() && FindGlobalComponent(name) != nullptr)
+    throw EComponentError("DataModule with same name already loaded : " + name);
+  reader.ReadRootComponent(&module);
+  module.FileName = fileName;
+}
+
+bool LoadDataModuleDefault(TComponent* owner, const std::string& folder, const std::string& name,
+                           const std::string& fileName, TFolDataModule*& dataModule) {
   dataModule = nullptr;
+  if (Application->FindComponent(name) != nullptr) {
+    Application->MessageBox("DataModule " + name + " not loaded." + kListLineEnd +
+                            "Object with the same name already loaded");
+    return false;
+  }
   TObjectPtr<TFolDataModule> made(Create<TFolDataModule>(owner));
-  bool read = false;
   try {
-    const std::string found = FindDataModuleFile(folder, fileName);
-    read = !found.empty() && ReadDataModuleFile(made.get(), found);
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what());
-    read = false;
+    const std::string found = FindDataModuleFile(folder, fileName, &FileExists);
+    if (found.empty()) return false;
+    ReadDataModuleFile(made.get(), found);
+  } catch (...) {
+    Application->HandleException(made.get());
+    return false;
   }
   // A datamodule that was not read is not left behind empty.
-  if (read) dataModule = made.release();
-  return read;
+  dataModule = made.release();
+  return true;
 }

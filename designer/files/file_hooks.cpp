@@ -8,8 +8,8 @@ TLoadDataModuleHook LoadDataModuleHook = &LoadDataModuleDefault;
 TMasterDataSetHook MasterDataSetHook = &GetMasterDataSet;
 
 void WithSaveProgress(const std::function<void()>& write) {
-  if (SaveProgressHook) SaveProgressHook(true);
   try {
+    if (SaveProgressHook) SaveProgressHook(true);
     write();
   } catch (...) {
     if (SaveProgressHook) SaveProgressHook(false);

@@ -12,7 +12,7 @@
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"
 #include "platform/controls/application.h"
-#include "platform/rtl/files.h"
+#include "platform/rtl/regular_file.h"
 #include "platform/rtl/string_utils.h"
 
 namespace {
@@ -90,23 +90,18 @@ bool IsTextReportName(const std::string& fileName) {
   return fileName.size() >= 3 && SameText(std::string_view(fileName).substr(fileName.size() - 3), "FTX");
 }
 
-bool WriteReportFile(TComponent* root, const std::string& fileName) {
-  if (root == nullptr || fileName.empty()) return false;
+void WriteReportFile(TComponent* root, const std::string& fileName) {
+  if (root == nullptr) throw EInvalidOperation("No report given to write to " + fileName);
+  if (fileName.empty()) throw EFCreateError("Cannot save the report " + root->Name() + ". It has no file name");
   const bool text = IsTextReportName(fileName);
   WriteRootFile(root, fileName, [&](TStream& stream) { WriteDataModuleList(stream, root, text); }, text);
-  return true;
 }
 
-bool ReadReportFile(TComponent* root, const std::string& fileName) {
-  if (root == nullptr || fileName.empty() || !FileExists(fileName)) return false;
+void ReadReportFile(TComponent* root, const std::string& fileName) {
+  if (root == nullptr) throw EInvalidOperation("No report given to read " + fileName + " into");
   TMemoryStream stream;
-  {
-    TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
-    stream.CopyFrom(file, 0);
-  }
-  stream.SetPosition(0);
+  LoadRegularFile(fileName, kLongestDocumentFile, stream);
   ReadReportStream(root, stream, IsTextReportName(fileName));
-  return true;
 }
 
 void ReadReportStream(TComponent* root, TStream& stream, bool text) {
@@ -135,13 +130,8 @@ void ReadReportStream(TComponent* root, TStream& stream, bool text) {
 
 TFolDataModule* LoadListedDataModule(const std::string& name, const std::string& fileName) {
   if (name.empty() && fileName.empty()) return nullptr;
-  if (TComponent* existing = Application->FindComponent(name)) {
-    if (dynamic_cast<TFolDataModule*>(existing) == nullptr)
-      Application->MessageBox("DataModule " + name + " not loaded." + kListLineEnd +
-                              "Object with the same name already loaded");
-    return nullptr;
-  }
+  if (dynamic_cast<TFolDataModule*>(Application->FindComponent(name)) != nullptr) return nullptr;
   TFolDataModule* loaded = nullptr;
-  if (LoadDataModuleHook) LoadDataModuleHook(Application, "", fileName, loaded);
+  if (LoadDataModuleHook) LoadDataModuleHook(Application, "", name, fileName, loaded);
   return loaded;
 }

@@ -16,17 +16,16 @@ inline constexpr char kReportFileHeader[] = "Folian File 3";
 // The name ends in "FTX" (any case).
 bool IsTextReportName(const std::string& fileName);
 
-// False for no root or an empty name; True after writing. Raises when
-// writing fails; the old file then stays and the root stays modified.
-bool WriteReportFile(TComponent* root, const std::string& fileName);
-// False for no root, an empty name or a missing file; True when the
-// component tree was read. Reader errors raise.
-bool ReadReportFile(TComponent* root, const std::string& fileName);
+// Raises when writing fails (the old file then stays and the root stays
+// modified), and for no root or an empty name.
+void WriteReportFile(TComponent* root, const std::string& fileName);
+// Reads a regular file of at most kLongestDocumentFile bytes into `root`.
+// Raises when it cannot be opened or read, and for no root.
+void ReadReportFile(TComponent* root, const std::string& fileName);
 // ReadReportFile on data in memory (text or binary as given).
 void ReadReportStream(TComponent* root, TStream& stream, bool text);
 
 // The reader's step for one pair of the list: loads the datamodule through
-// LoadDataModuleHook unless the application holds one of that name already
-// (a component of another kind with that name is reported in a message
-// box). Returns the datamodule this call loaded, or null.
+// LoadDataModuleHook unless the application holds a datamodule of that
+// name already. Returns the datamodule this call loaded, or null.
 TFolDataModule* LoadListedDataModule(const std::string& name, const std::string& fileName);

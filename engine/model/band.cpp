@@ -111,7 +111,7 @@ void TQRCustomBand::SetBounds(Integer left, Integer top, Integer width, Integer 
     TQRBasePanel::SetBounds(left, top, width, height);
     if (!inLayout_ && parentReport_ != nullptr) parentReport_->SetBandValues();
     ForEachChildPrintable(this, [this](TQRPrintable* printable) {
-      if (printable->AlignToBand()) printable->ReportNotification(this, kBandSizeChanged);
+      if (printable->AlignToBand()) printable->ReportNotification(this, TQRNotifyOperation::BandSizeChanged);
     });
     return;
   }

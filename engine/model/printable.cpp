@@ -127,8 +127,8 @@ void TQRPrintable::Print(Integer ofsX, Integer ofsY) {
   frame_->PaintIt(qrPrinter_->Canvas(), rect, qrPrinter_->XFactor(), qrPrinter_->YFactor());
 }
 
-void TQRPrintable::ReportNotification(TObject*, Integer operation) {
-  if (operation == kBandSizeChanged) AlignToBandNow();
+void TQRPrintable::ReportNotification(TObject*, TQRNotifyOperation operation) {
+  if (operation == TQRNotifyOperation::BandSizeChanged) AlignToBandNow();
 }
 
 void TQRPrintable::AlignToBandNow() {

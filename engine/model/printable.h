@@ -27,9 +27,11 @@ struct TQRLoadedBounds {
   Integer Height = 0;
 };
 
-// ReportNotification operations.
-constexpr Integer kRecordChanged = 0;    // Sender: the level, at a new record
-constexpr Integer kBandSizeChanged = 2;  // Sender: the band, after a resize
+// What ReportNotification tells a printable.
+enum class TQRNotifyOperation {
+  RecordChanged = 0,    // Sender: the level, at a new record
+  BandSizeChanged = 2,  // Sender: the band, after a resize
+};
 
 class TQRPrintable : public TCustomControl {
   FOLIAN_CLASS(TQRPrintable, TCustomControl)
@@ -52,8 +54,8 @@ class TQRPrintable : public TCustomControl {
   virtual void Prepare();
   // Draws the frame around the printable on the run's printer canvas.
   virtual void Print(Integer ofsX, Integer ofsY);
-  // Realigns on kBandSizeChanged; ignores the rest.
-  virtual void ReportNotification(TObject* sender, Integer operation);
+  // Realigns on BandSizeChanged; ignores the rest.
+  virtual void ReportNotification(TObject* sender, TQRNotifyOperation operation);
   virtual void Unprepare();
 
   // Left, right or centre of the parent band when AlignToBand.

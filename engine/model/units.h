@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/classes/persistent.h"
+#include "platform/rtl/flag_scope.h"
 #include "platform/rtl/float_math.h"
 #include "platform/rtl/types.h"
 
@@ -79,16 +80,9 @@ class TQRUnitBase : public TPersistent {
   void SetZoom(Integer value) { zoom_ = value; }
 
   // Sets Updating for the life of the scope (nesting keeps it set).
-  class TUpdatingScope {
+  class TUpdatingScope : public TFlagScope {
    public:
-    explicit TUpdatingScope(TQRUnitBase& size) : size_(size), saved_(size.updating_) { size_.updating_ = true; }
-    ~TUpdatingScope() { size_.updating_ = saved_; }
-    TUpdatingScope(const TUpdatingScope&) = delete;
-    TUpdatingScope& operator=(const TUpdatingScope&) = delete;
-
-   private:
-    TQRUnitBase& size_;
-    bool saved_;
+    explicit TUpdatingScope(TQRUnitBase& size) : TFlagScope(size.updating_) {}
   };
 
  protected:

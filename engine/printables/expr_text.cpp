@@ -5,23 +5,12 @@
 #include "engine/model/report.h"
 #include "engine/model/sub_detail.h"
 #include "platform/rtl/convert.h"
+#include "platform/rtl/scope_guard.h"
 #include "platform/rtl/string_table.h"
 
 namespace {
 
 constexpr int kNoneText = 36226;
-
-// The evaluator's aggregate mode for the life of the scope.
-class TAggregateScope {
- public:
-  explicit TAggregateScope(TQREvaluator& evaluator) : evaluator_(evaluator) { evaluator_.SetAggregate(true); }
-  ~TAggregateScope() { evaluator_.SetAggregate(false); }
-  TAggregateScope(const TAggregateScope&) = delete;
-  TAggregateScope& operator=(const TAggregateScope&) = delete;
-
- private:
-  TQREvaluator& evaluator_;
-};
 
 }  // namespace
 
@@ -86,10 +75,11 @@ void TQRExpr::RegisterForNotifications() {
   }
 }
 
-void TQRExpr::ReportNotification(TObject* sender, Integer operation) {
+void TQRExpr::ReportNotification(TObject* sender, TQRNotifyOperation operation) {
   TQRCustomLabel::ReportNotification(sender, operation);
-  if (operation != kRecordChanged) return;
-  TAggregateScope aggregating(*evaluator_);
+  if (operation != TQRNotifyOperation::RecordChanged) return;
+  evaluator_->SetAggregate(true);
+  const auto aggregateOff = ScopeExit([this] { evaluator_->SetAggregate(false); });
   evaluator_->Value();
 }
 

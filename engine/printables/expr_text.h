@@ -27,7 +27,7 @@ class TQRExpr : public TQRCustomLabel {
   // record notifications and clears the aggregates.
   void Prepare() override;
   // On each new master record, every aggregate takes the record once.
-  void ReportNotification(TObject* sender, Integer operation) override;
+  void ReportNotification(TObject* sender, TQRNotifyOperation operation) override;
   // Evaluates and prints; clears the aggregates after with ResetAfterPrint.
   void Print(Integer ofsX, Integer ofsY) override;
   void Unprepare() override;

@@ -75,9 +75,9 @@ class TQRCustomLabel : public TQRPrintable {
   void FontChanged() override;
   // Draws the formatted lines into `rect` of a design-view canvas.
   void PaintLines(TCanvas& canvas, const TRect& rect, Integer lineHeight);
-  // The printing core (lengths in 0.1 mm).
-  void PrintLines(TCanvas* canvas, bool stretch, Extended left, Extended top, Extended width, Extended height,
-                  Extended lineHeight);
+  // The printing core (lengths in 0.1 mm); the width is the size object's,
+  // taken after an OnPrint handler may have changed it.
+  void PrintLines(TCanvas* canvas, bool stretch, Extended left, Extended top, Extended height, Extended lineHeight);
 
   virtual void ReadFontSize(TReader& reader);
   virtual void WriteFontSize(TWriter& writer);

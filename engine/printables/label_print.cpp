@@ -63,13 +63,13 @@ void TQRCustomLabel::Print(Integer ofsX, Integer ofsY) {
   if (!Enabled() || ParentReport() == nullptr || QRPrinter() == nullptr || QRPrinter()->Canvas() == nullptr) return;
   TCanvas* canvas = QRPrinter()->Canvas();
   canvas->SetFont(Font());
-  PrintLines(canvas, autoStretch_, Size()->Left() + ofsX, Size()->Top() + ofsY, Size()->Width(), Size()->Height(),
+  PrintLines(canvas, autoStretch_, Size()->Left() + ofsX, Size()->Top() + ofsY, Size()->Height(),
              PrintLineHeight(*canvas));
   TQRPrintable::Print(ofsX, ofsY);
 }
 
-void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Extended top, Extended width,
-                                Extended height, Extended lineHeight) {
+void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Extended top, Extended height,
+                                Extended lineHeight) {
   TQRReport& report = *ParentReport();
   TQRPrinter& printer = *QRPrinter();
   const TQRReportRunState& run = report.RunState();
@@ -88,7 +88,7 @@ void TQRCustomLabel::PrintLines(TCanvas* canvas, bool stretch, Extended left, Ex
   } else {
     FormatLines();
   }
-  width = Size()->Width();
+  const Extended width = Size()->Width();
   if (run.CanvasOutput && !Transparent()) {
     canvas->Pen()->SetWidth(0);
     FillSolid(*canvas, Color(),

@@ -146,8 +146,8 @@ void TQRBaseHeader::AlignToBandNow() {
   Realign();
 }
 
-void TQRBaseHeader::ReportNotification(TObject*, Integer operation) {
-  if (operation == kBandSizeChanged) AlignToBandNow();
+void TQRBaseHeader::ReportNotification(TObject*, TQRNotifyOperation operation) {
+  if (operation == TQRNotifyOperation::BandSizeChanged) AlignToBandNow();
 }
 
 void TQRBaseHeader::Unprepare() {

@@ -30,7 +30,7 @@ class TQRBaseHeader : public TQRPrintable {
   // Realigns (guarded against re-entry).
   void AlignToBandNow() override;
   // Realigns when the band's size changed; nothing else.
-  void ReportNotification(TObject* sender, Integer operation) override;
+  void ReportNotification(TObject* sender, TQRNotifyOperation operation) override;
   void Unprepare() override;
 
   TQrHeader* Header() const { return header_; }

@@ -24,6 +24,7 @@
 #include "platform/controls/live_controls.h"
 #include "platform/db/dataset.h"
 #include "platform/printing/printer.h"
+#include "platform/rtl/scope_guard.h"
 
 namespace {
 
@@ -127,40 +128,13 @@ class TRunEnd {
   std::vector<TControlRef> printables_;
 };
 
-// Puts the report's export state and printer object back, however the
-// export ends.
-class TExportStateScope {
- public:
-  explicit TExportStateScope(TQRReport& report) : report_(report), printer_(report.QRPrinter()) {}
-  ~TExportStateScope() {
-    TQRReportRunState& run = report_.RunState();
-    run.ActiveFilter = nullptr;
-    run.ExportActive = false;
-    run.CanvasOutput = true;
-    report_.SetQRPrinter(printer_);
-  }
-  TExportStateScope(const TExportStateScope&) = delete;
-  TExportStateScope& operator=(const TExportStateScope&) = delete;
-
- private:
-  TQRReport& report_;
-  TQRPrinter* printer_;
-};
-
 // Clears the report's printer object when the scope ends, while the report
 // is still there.
-class TClearPrinterScope {
- public:
-  explicit TClearPrinterScope(TQRReport& report) : report_(&report) {}
-  ~TClearPrinterScope() {
-    if (TQRReport* report = LiveReport(report_)) report->SetQRPrinter(nullptr);
-  }
-  TClearPrinterScope(const TClearPrinterScope&) = delete;
-  TClearPrinterScope& operator=(const TClearPrinterScope&) = delete;
-
- private:
-  TControlRef report_;
-};
+[[nodiscard]] auto ClearPrinterScope(TQRReport& report) {
+  return ScopeExit([reportRef = TControlRef(&report)] {
+    if (TQRReport* live = LiveReport(reportRef)) live->SetQRPrinter(nullptr);
+  });
+}
 
 // The progress window of a print or export run; it receives the printer's
 // progress messages.
@@ -207,7 +181,7 @@ TObjectPtr<TQRPrinter> NewReportPrinter(TQRReport& report) {
 void PrintReport(TQRReport& report) {
   TObjectPtr<TQRPrinter> printer = NewReportPrinter(report);
   if (printer == nullptr) return;
-  TClearPrinterScope clear(report);
+  const auto clear = ClearPrinterScope(report);
   if (!printer->PrinterOK()) return;
   printer->SetDestination(TQRPrinterDestination::Printer);
   TObjectPtr<TQRProgressForm> progress = ShowProgressForm(report, *printer);
@@ -217,7 +191,7 @@ void PrintReport(TQRReport& report) {
 void PreviewReport(TQRReport& report) {
   TObjectPtr<TQRPrinter> printer = NewReportPrinter(report);
   if (printer == nullptr) return;
-  TClearPrinterScope clear(report);
+  const auto clear = ClearPrinterScope(report);
   const TControlRef reportRef(&report);
   printer->SetDestination(TQRPrinterDestination::Metafile);
   printer->OnPrint = [reportRef] {
@@ -231,18 +205,13 @@ void PreviewReport(TQRReport& report) {
   };
   printer->SetTitle(report.ReportTitle());
   if (report.OnPreview) printer->OnPreview = report.OnPreview;
-  try {
-    printer->Preview();
-    ProcessPendingMessages();
-    CreateReport(report);
-  } catch (...) {
-    DetachPreview(*printer);
-    throw;
-  }
+  const auto detach = ScopeExit([&printer] { DetachPreview(*printer); });
+  printer->Preview();
+  ProcessPendingMessages();
+  CreateReport(report);
   AnnounceRunEnd(*printer);
   while (printer->ShowingPreview() && Application != nullptr && !Application->Terminated())
     Application->HandleMessage();
-  DetachPreview(*printer);
 }
 
 void ReportPrinterSetup(TQRReport& report) {
@@ -263,11 +232,7 @@ void ReportPrinterSetup(TQRReport& report) {
   // back, so that nothing is left to dangle.
   TObjectPtr<TQRPrinter> probe = NewReportPrinter(report);
   if (probe == nullptr) return;
-  struct TRestore {
-    TQRReport& report;
-    TQRPrinter* printer;
-    ~TRestore() { report.SetQRPrinter(printer); }
-  } restore{report, previous};
+  const auto restore = ScopeExit([&report, previous] { report.SetQRPrinter(previous); });
   if (!probe->PrinterOK()) return;
   dialog->SetOptions({poPageNums, poSelection, poWarning});
   dialogPrinter.SetOrientation(report.Page()->Orientation());
@@ -289,8 +254,14 @@ void ReportPrinterSetup(TQRReport& report) {
 void ExportReportToFilter(TQRReport& report, TQRExportFilter* filter) {
   // Changing the export state under a run in progress would break it.
   if (!report.RunState().Available) return;
-  TExportStateScope restore(report);
+  // The export state and the printer object go back however the export ends.
   TQRReportRunState& run = report.RunState();
+  const auto restore = ScopeExit([&report, &run, previous = report.QRPrinter()] {
+    run.ActiveFilter = nullptr;
+    run.ExportActive = false;
+    run.CanvasOutput = true;
+    report.SetQRPrinter(previous);
+  });
   run.ActiveFilter = filter;
   run.ExportActive = filter != nullptr;
   run.CanvasOutput = false;

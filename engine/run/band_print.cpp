@@ -8,6 +8,7 @@
 #include "engine/printables/printable_canvas.h"
 #include "engine/run/page_layout.h"
 #include "platform/controls/live_controls.h"
+#include "platform/rtl/scope_guard.h"
 
 namespace {
 
@@ -27,20 +28,12 @@ TRect DeviceRect(const TQRPrinter& printer, Extended left, Extended top, Extende
 
 // Prints a child band as a page footer: its type is rbPageFooter while it
 // prints and rbChild again afterwards, however the print ends.
-class TPageFooterChildScope {
- public:
-  explicit TPageFooterChildScope(TQRChildBand* child) : child_(child) {
-    if (child != nullptr) child->SetBandType(rbPageFooter);
-  }
-  ~TPageFooterChildScope() {
-    if (auto* child = static_cast<TQRChildBand*>(child_.Get())) child->SetBandType(rbChild);
-  }
-  TPageFooterChildScope(const TPageFooterChildScope&) = delete;
-  TPageFooterChildScope& operator=(const TPageFooterChildScope&) = delete;
-
- private:
-  TControlRef child_;
-};
+[[nodiscard]] auto PageFooterChildScope(TQRChildBand* child) {
+  if (child != nullptr) child->SetBandType(rbPageFooter);
+  return ScopeExit([ref = TControlRef(child)] {
+    if (auto* live = static_cast<TQRChildBand*>(ref.Get())) live->SetBandType(rbChild);
+  });
+}
 
 }  // namespace
 
@@ -81,7 +74,7 @@ void TQRCustomBand::Print() {
   TQRChildBand* child = ChildBand();
   if (child == nullptr) return;
   const bool asPageFooter = BandType() == rbPageFooter;
-  TPageFooterChildScope footerScope(asPageFooter ? child : nullptr);
+  const auto footerScope = PageFooterChildScope(asPageFooter ? child : nullptr);
   child->MakeSpace();
   PrintBand(*report, child);
 }

@@ -176,7 +176,7 @@ void InvertGroupFlags(TQRController& level) {
     if (TQRGroup* group = level.GroupAt(i)) group->Changed = !group->Changed;
 }
 
-void SendNotification(TQRController& level, Integer operation) {
+void SendNotification(TQRController& level, TQRNotifyOperation operation) {
   for (Integer i = 0; i < level.NotifyClientCount(); ++i)
     if (TQRPrintable* printable = level.NotifyClientAt(i)) printable->ReportNotification(&level, operation);
 }
@@ -228,7 +228,7 @@ void ExecuteLevel(TQRController& level) {
     PrintGroupHeaders(level);
     if (!ExecuteSubLevels(level, true)) return;
     if (TQRCustomBand* detail = level.Detail()) detail->MakeSpace();
-    SendNotification(level, kRecordChanged);
+    SendNotification(level, TQRNotifyOperation::RecordChanged);
     PrintBand(*report, level.Detail());
     if (!ExecuteSubLevels(level, false)) return;
     if (dataSet != nullptr) {

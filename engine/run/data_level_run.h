@@ -8,6 +8,7 @@
 
 class TQRController;
 class TQRGroup;
+enum class TQRNotifyOperation;
 
 // Before any record: the level tree found again, the notification list
 // emptied, the level's data set added to the report's, the sub-levels and
@@ -28,7 +29,7 @@ void PrintGroupHeaders(TQRController& level);
 void PrintGroupFooters(TQRController& level);
 void InvertGroupFlags(TQRController& level);
 // ReportNotification(level, operation) to every registered printable.
-void SendNotification(TQRController& level, Integer operation);
+void SendNotification(TQRController& level, TQRNotifyOperation operation);
 
 // The group's evaluator takes the report's data sets and its expression.
 void PrepareGroup(TQRGroup& group);

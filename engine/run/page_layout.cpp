@@ -10,6 +10,7 @@
 #include "engine/model/report.h"
 #include "engine/output/export_filter.h"
 #include "engine/output/report_printer.h"
+#include "platform/rtl/scope_guard.h"
 
 namespace {
 
@@ -20,19 +21,14 @@ std::vector<const TQRReport*>& ReportsChangingPage() {
   return reports;
 }
 
-class TPageChangeScope {
- public:
-  explicit TPageChangeScope(const TQRReport& report) : report_(report) { ReportsChangingPage().push_back(&report_); }
-  ~TPageChangeScope() {
+// The report changes page or column until the scope ends.
+[[nodiscard]] auto PageChangeScope(const TQRReport& report) {
+  ReportsChangingPage().push_back(&report);
+  return ScopeExit([&report] {
     auto& reports = ReportsChangingPage();
-    reports.erase(std::find(reports.begin(), reports.end(), &report_));
-  }
-  TPageChangeScope(const TPageChangeScope&) = delete;
-  TPageChangeScope& operator=(const TPageChangeScope&) = delete;
-
- private:
-  const TQRReport& report_;
-};
+    reports.erase(std::find(reports.begin(), reports.end(), &report));
+  });
+}
 
 bool Designing(const TComponent& component) { return component.ComponentState().Contains(csDesigning); }
 
@@ -100,7 +96,7 @@ void PrintBand(TQRReport& report, TQRCustomBand* band) {
 }
 
 void NewColumn(TQRReport& report) {
-  TPageChangeScope changing(report);
+  const auto changing = PageChangeScope(report);
   TQRReportRunState& run = report.RunState();
   if (run.ColumnNo >= report.Page()->Columns()) {
     run.ColumnNo = 1;
@@ -115,7 +111,7 @@ void NewColumn(TQRReport& report) {
 }
 
 void NewPage(TQRReport& report) {
-  TPageChangeScope changing(report);
+  const auto changing = PageChangeScope(report);
   TQRReportRunState& run = report.RunState();
   EndPage(report);
   NotifyFilter(report, &TQRExportFilter::NewPage);
@@ -133,7 +129,7 @@ void NewPage(TQRReport& report) {
 }
 
 void EndPage(TQRReport& report) {
-  TPageChangeScope changing(report);
+  const auto changing = PageChangeScope(report);
   TQRReportRunState& run = report.RunState();
   if (run.PageNo > 0) {
     if (report.OnEndPage && !Designing(report)) report.OnEndPage(&report);

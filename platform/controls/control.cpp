@@ -11,6 +11,7 @@
 #include "platform/controls/live_controls.h"
 #include "platform/controls/win_control.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/flag_scope.h"
 
 namespace {
 
@@ -230,14 +231,8 @@ void TControl::FontObjectChanged() {
 
 void TControl::ParentFontChanged() {
   if (!parentFont_ || parent_ == nullptr) return;
-  takingParentFont_ = true;
-  try {
-    font_->Assign(parent_->Font());
-  } catch (...) {
-    takingParentFont_ = false;
-    throw;
-  }
-  takingParentFont_ = false;
+  TFlagScope taking(takingParentFont_);
+  font_->Assign(parent_->Font());
 }
 
 void TControl::SetText(const std::string& value) {

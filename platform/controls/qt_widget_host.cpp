@@ -19,6 +19,8 @@
 #include "platform/controls/window_overlay.h"
 #include "platform/graphics/qt_application.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/flag_scope.h"
+#include "platform/rtl/scope_guard.h"
 
 namespace folian::controls {
 namespace {
@@ -29,11 +31,6 @@ constexpr const char* kPassThroughProperty = "folian.passthrough";
 // How deep we are inside the delivery of widget events: a window destroyed
 // meanwhile is deleted later, when Qt no longer uses it.
 int deliveryDepth = 0;
-
-struct DeliveryScope {
-  DeliveryScope() { ++deliveryDepth; }
-  ~DeliveryScope() { --deliveryDepth; }
-};
 
 TControlRef& MouseControl() {
   static TControlRef control;
@@ -108,7 +105,7 @@ class InputFilter : public QObject {
       host = static_cast<TWidgetHost*>(value.value<void*>());
     }
     if (host == nullptr) return false;
-    DeliveryScope scope;
+    TValueScope delivering(deliveryDepth, deliveryDepth + 1);
     try {
       return host->HandleInput(widget, event);
     } catch (...) {
@@ -220,7 +217,7 @@ QPoint TWidgetHost::ClientOffsetInWidget() const {
 void TWidgetHost::SyncGeometry() {
   QWidget* widget = Widget();
   if (widget == nullptr) return;
-  syncing_ = true;
+  TFlagScope syncing(syncing_);
   if (control_.IsTopLevel() || control_.Parent() == nullptr) {
     // A top-level widget covers the client area and a menu bar above it.
     const TPoint origin = control_.ClientOrigin();
@@ -240,7 +237,6 @@ void TWidgetHost::SyncGeometry() {
     QPoint offset = ClientOffsetInWidget();
     overlay_->setGeometry(offset.x(), offset.y(), control_.ClientWidth(), control_.ClientHeight());
   }
-  syncing_ = false;
 }
 
 void TWidgetHost::SyncVisible() {
@@ -248,9 +244,8 @@ void TWidgetHost::SyncVisible() {
   if (widget == nullptr) return;
   bool visible = control_.Parent() == nullptr ? control_.Showing() : control_.IsShownAsChild();
   if (widget->isHidden() == !visible) return;
-  syncing_ = true;
+  TFlagScope syncing(syncing_);
   widget->setVisible(visible);
-  syncing_ = false;
 }
 
 void TWidgetHost::SyncEnabled() {
@@ -358,15 +353,9 @@ void TWidgetHost::FollowTopLevelGeometry() {
   const QPoint inWidget = ClientOffsetInWidget();
   const Integer frameWidth = control_.Width() - control_.ClientWidth();
   const Integer frameHeight = control_.Height() - control_.ClientHeight();
-  syncing_ = true;
-  try {
-    control_.SetBounds(geometry.x() + inWidget.x() - offset.X, geometry.y() + inWidget.y() - offset.Y,
-                       geometry.width() - inWidget.x() + frameWidth, geometry.height() - inWidget.y() + frameHeight);
-  } catch (...) {
-    syncing_ = false;
-    throw;
-  }
-  syncing_ = false;
+  TFlagScope syncing(syncing_);
+  control_.SetBounds(geometry.x() + inWidget.x() - offset.X, geometry.y() + inWidget.y() - offset.Y,
+                     geometry.width() - inWidget.x() + frameWidth, geometry.height() - inWidget.y() + frameHeight);
 }
 
 bool TWidgetHost::HandleMouse(QWidget* source, QEvent* event) {

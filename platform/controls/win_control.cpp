@@ -8,6 +8,7 @@
 #include "platform/controls/qt_widget_host.h"
 #include "platform/controls/window_overlay.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/flag_scope.h"
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
@@ -169,8 +170,8 @@ void TWinControl::CreateHandle() {
   }
   TCreateParams params;
   CreateParams(params);
-  creatingHandle_ = true;
   try {
+    TFlagScope creating(creatingHandle_);
     host_.reset();
     host_ = std::make_unique<folian::controls::TWidgetHost>(*this, CreateWidget(parentWidget, params));
     host_->SyncGeometry();
@@ -181,11 +182,9 @@ void TWinControl::CreateHandle() {
     host_->SyncUpdatesEnabled();
     CreateWnd();
   } catch (...) {
-    creatingHandle_ = false;
     host_.reset();
     throw;
   }
-  creatingHandle_ = false;
   for (std::size_t i = 0; i < controls_.size(); ++i)
     if (auto* windowed = dynamic_cast<TWinControl*>(controls_[i])) windowed->UpdateShowing();
   host_->SyncVisible();

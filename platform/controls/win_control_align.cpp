@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/controls/win_control.h"
+#include "platform/rtl/flag_scope.h"
 
 namespace {
 
@@ -82,14 +83,8 @@ void TWinControl::AlignControl(TControl* control) {
   alignPending_ = false;
   TRect rect = ClientRect();
   AdjustClientRect(rect);
-  aligning_ = true;
-  try {
-    AlignControls(control, rect);
-  } catch (...) {
-    aligning_ = false;
-    throw;
-  }
-  aligning_ = false;
+  TFlagScope aligning(aligning_);
+  AlignControls(control, rect);
 }
 
 void TWinControl::AlignControls(TControl* control, TRect& rect) {

@@ -27,6 +27,10 @@ class TAtomicFileStream : public TFileStream {
   void Commit();
   const std::string& TargetName() const { return targetName_; }
 
+ protected:
+  // Failures name the file being saved, not the temporary one.
+  const std::string& ShownName() const override { return targetName_; }
+
  private:
   struct Prepared;
   static Prepared Prepare(const std::string& fileName);

@@ -36,8 +36,10 @@ void TStream::ReadBuffer(void* buffer, Int64 count) {
 }
 
 void TStream::WriteBuffer(const void* buffer, Int64 count) {
-  if (count != 0 && Write(buffer, count) != count) throw EWriteError("Stream write error");
+  if (count != 0 && Write(buffer, count) != count) throw EWriteError(WriteFailure());
 }
+
+std::string TStream::WriteFailure() const { return "Stream write error"; }
 
 Int64 TStream::CopyFrom(TStream& source, Int64 count) {
   if (count == 0) {
@@ -156,7 +158,7 @@ TFileStream::~TFileStream() {
 void TFileStream::CloseHandle() {
   int fd = fd_;
   fd_ = -1;
-  if (fd >= 0 && ::close(fd) != 0) throw EWriteError("Cannot write " + fileName_ + ". " + SystemReason());
+  if (fd >= 0 && ::close(fd) != 0) throw EWriteError("Cannot write " + ShownName() + ". " + SystemReason());
 }
 
 Int64 TFileStream::Read(void* buffer, Int64 count) {
@@ -174,13 +176,22 @@ Int64 TFileStream::Read(void* buffer, Int64 count) {
 Int64 TFileStream::Write(const void* buffer, Int64 count) {
   Int64 total = 0;
   auto* bytes = static_cast<const char*>(buffer);
+  writeErrno_ = 0;
   while (total < count) {
     ssize_t n = ::write(fd_, bytes + total, static_cast<std::size_t>(count - total));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      writeErrno_ = n < 0 ? errno : 0;
+      break;
+    }
     total += n;
   }
   return total;
+}
+
+std::string TFileStream::WriteFailure() const {
+  const std::string reason = writeErrno_ != 0 ? std::strerror(writeErrno_) : "The system took no more data";
+  return "Cannot write " + ShownName() + ". " + reason;
 }
 
 Int64 TFileStream::Seek(Int64 offset, TSeekOrigin origin) {
@@ -192,10 +203,10 @@ Int64 TFileStream::Seek(Int64 offset, TSeekOrigin origin) {
 
 void TFileStream::SetSize(Int64 size) {
   if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
-    throw EWriteError("Cannot change the size of " + fileName_ + ". " + SystemReason());
+    throw EWriteError("Cannot change the size of " + ShownName() + ". " + SystemReason());
   if (Position() > size) SetPosition(size);
 }
 
 void TFileStream::Flush() {
-  if (::fsync(fd_) != 0) throw EWriteError("Cannot write " + fileName_ + ". " + SystemReason());
+  if (::fsync(fd_) != 0) throw EWriteError("Cannot write " + ShownName() + ". " + SystemReason());
 }

@@ -29,8 +29,8 @@ class TStream {
   virtual Int64 Size();
   virtual void SetSize(Int64 size) = 0;
 
-  // Raise EReadError "Stream read error" / EWriteError "Stream write error"
-  // when fewer bytes than asked could be moved.
+  // Raise EReadError "Stream read error" / EWriteError when fewer bytes
+  // than asked could be moved; the write error's message is WriteFailure().
   void ReadBuffer(void* buffer, Int64 count);
   void WriteBuffer(const void* buffer, Int64 count);
   // Copies `count` bytes from `source` (0: all of it, from its start);
@@ -49,6 +49,11 @@ class TStream {
     WriteBuffer(&value, sizeof value);
   }
   void WriteString(const std::string& bytes) { WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size())); }
+
+ protected:
+  // Why the last Write came up short: "Stream write error" unless the
+  // stream knows more.
+  virtual std::string WriteFailure() const;
 };
 
 // A stream over a growable block of memory.
@@ -124,6 +129,11 @@ class TFileStream : public TStream {
   void Flush();
 
  protected:
+  // "Cannot write <ShownName()>. <the system's reason>".
+  std::string WriteFailure() const override;
+  // The name failures are reported under: the file's own.
+  virtual const std::string& ShownName() const { return fileName_; }
+
   struct AdoptHandle {};
   // Takes ownership of an already open descriptor.
   TFileStream(std::string fileName, int handle, AdoptHandle) : fileName_(std::move(fileName)), fd_(handle) {}
@@ -136,4 +146,5 @@ class TFileStream : public TStream {
  private:
   std::string fileName_;
   int fd_ = -1;
+  int writeErrno_ = 0;  // of the last Write that came up short
 };

@@ -12,6 +12,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/table.h"
 #include "tests/designer/file_layer_fixture.h"
+#include "tests/support/exception_message.h"
 
 namespace folian::test {
 namespace {
@@ -29,32 +30,40 @@ class DataModuleFilesTest : public FileLayerTest {
 TEST_F(DataModuleFilesTest, ADataModuleFileIsItsTextStreamAndReadsBack) {
   const std::string fileName = PathOf("sales.fdm");
   TFolDataModule* sales = NewDataModule("Sales");
-  EXPECT_FALSE(WriteDataModuleFile(sales));  // no file name yet
+  EXPECT_EQ(MessageOf([&] { WriteDataModuleFile(sales); }), "Cannot save the datamodule Sales. It has no file name");
   sales->FileName = fileName;
   SetModifiedTag(sales, true);
-  ASSERT_TRUE(WriteDataModuleFile(sales));
+  WriteDataModuleFile(sales);
   EXPECT_FALSE(IsModifiedTag(sales));
   EXPECT_EQ(ReadBytes(fileName).rfind("object Sales: TFolDataModule\r\n", 0), 0u);
   sales->Free();
 
   TObjectPtr<TFolDataModule> loaded(Create<TFolDataModule>(Application));
-  ASSERT_TRUE(ReadDataModuleFile(loaded.get(), fileName));
+  ReadDataModuleFile(loaded.get(), fileName);
   EXPECT_EQ(loaded->Name(), "Sales");
   EXPECT_EQ(loaded->FileName, fileName);
   auto* source = dynamic_cast<TDataSource*>(loaded->FindComponent("CustomerSource"));
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->DataSet(), loaded->FindComponent("Customers"));
-  EXPECT_FALSE(ReadDataModuleFile(loaded.get(), PathOf("missing.fdm")));
-  EXPECT_FALSE(ReadDataModuleFile(loaded.get(), ""));
+  EXPECT_EQ(MessageOf([&] { ReadDataModuleFile(loaded.get(), PathOf("missing.fdm")); }),
+            "Cannot open file " + PathOf("missing.fdm") + ". No such file or directory");
+  EXPECT_THROW(ReadDataModuleFile(loaded.get(), ""), EFOpenError);
 }
 
 TEST_F(DataModuleFilesTest, ADataModuleWhoseNameIsLoadedIsRefused) {
   const std::string fileName = PathOf("sales.fdm");
   NewDataModule("Sales", fileName);
   TObjectPtr<TFolDataModule> second(Create<TFolDataModule>(Application));
-  EXPECT_FALSE(ReadDataModuleFile(second.get(), fileName));
+  EXPECT_EQ(MessageOf([&] { ReadDataModuleFile(second.get(), fileName); }),
+            "DataModule with same name already loaded : Sales");
   EXPECT_EQ(second->ComponentCount(), 0);
   EXPECT_TRUE(second->FileName.empty());
+  EXPECT_TRUE(boxes_.empty()) << "the file layer's readers show no window";
+
+  const int before = DataModuleCount();
+  TFolDataModule* module = nullptr;
+  EXPECT_FALSE(LoadDataModuleDefault(Application, "", "", fileName, module));
+  EXPECT_EQ(DataModuleCount(), before);
   ASSERT_EQ(boxes_.size(), 1u);
   // The application's handler ends the message with a full stop.
   EXPECT_EQ(boxes_[0].text, "DataModule with same name already loaded : Sales.");
@@ -68,7 +77,7 @@ TEST_F(DataModuleFilesTest, BadTextRaisesAndTheLoaderShowsIt) {
   }
   const int before = DataModuleCount();
   TFolDataModule* module = nullptr;
-  EXPECT_FALSE(LoadDataModuleDefault(Application, "", PathOf("bad.fdm"), module));
+  EXPECT_FALSE(LoadDataModuleDefault(Application, "", "Sales", PathOf("bad.fdm"), module));
   EXPECT_EQ(module, nullptr);
   EXPECT_EQ(DataModuleCount(), before);
   EXPECT_EQ(boxes_.size(), 1u);
@@ -92,7 +101,7 @@ TEST_F(DataModuleFilesTest, TheDefaultLoaderFindsTheFileOrLeavesNothingBehind) {
   };
   for (const Case& c : cases) {
     TFolDataModule* module = reinterpret_cast<TFolDataModule*>(1);
-    EXPECT_EQ(LoadDataModuleDefault(Application, c.folder, c.fileName, module), c.found) << c.fileName;
+    EXPECT_EQ(LoadDataModuleDefault(Application, c.folder, "Sales", c.fileName, module), c.found) << c.fileName;
     EXPECT_EQ(module != nullptr, c.found) << c.fileName;
     EXPECT_EQ(DataModuleCount(), before + (c.found ? 1 : 0)) << c.fileName;
     if (module != nullptr) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +38,11 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/picture.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/scope_guard.h"
 #include "platform/rtl/string_list.h"
 #include "tests/designer/file_layer_fixture.h"
+#include "tests/support/exception_message.h"
+#include "tests/support/file_size_limit.h"
 
 namespace folian::test {
 namespace {
@@ -92,13 +100,14 @@ TEST_F(ReportFilesTest, ANewReportStartsWithTheHeaderAndAnEmptyList) {
   for (const Case& c : cases) {
     TObjectPtr<TForm> window = NewReportWindow();
     SetModifiedTag(window.get(), true);
-    ASSERT_TRUE(WriteReportFile(window.get(), PathOf(c.fileName)));
+    ASSERT_NO_THROW(WriteReportFile(window.get(), PathOf(c.fileName)));
     EXPECT_EQ(ReadBytes(PathOf(c.fileName)).substr(0, c.prefix.size()), c.prefix) << c.fileName;
     EXPECT_FALSE(IsModifiedTag(window.get())) << c.fileName;
   }
   TObjectPtr<TForm> window = NewReportWindow();
-  EXPECT_FALSE(WriteReportFile(window.get(), ""));
-  EXPECT_FALSE(WriteReportFile(nullptr, PathOf("none.frp")));
+  EXPECT_EQ(MessageOf([&] { WriteReportFile(window.get(), ""); }),
+            "Cannot save the report ReportWindow. It has no file name");
+  EXPECT_THROW(WriteReportFile(nullptr, PathOf("none.frp")), EInvalidOperation);
 }
 
 TEST_F(ReportFilesTest, LinkedDataModulesAreListedAndLoadedBeforeTheStream) {
@@ -113,7 +122,7 @@ TEST_F(ReportFilesTest, LinkedDataModulesAreListedAndLoadedBeforeTheStream) {
       LinkTo(window.get(), sales);
       LinkTo(window.get(), stock);
       ReportOf(*window)->SetDataSet(dynamic_cast<TDataSet*>(sales->FindComponent("Customers")));
-      ASSERT_TRUE(WriteReportFile(window.get(), reportFile));
+      ASSERT_NO_THROW(WriteReportFile(window.get(), reportFile));
       const bool text = extension == ".ftx";
       const std::string expected =
           text ? kHeader + kEnd + "Sales" + kEnd + salesFile + kEnd + "Stock" + kEnd + stockFile + kEnd + kEnd + kEnd +
@@ -127,16 +136,17 @@ TEST_F(ReportFilesTest, LinkedDataModulesAreListedAndLoadedBeforeTheStream) {
 
     std::vector<std::string> loadOrder;
     const TLoadDataModuleHook previous = LoadDataModuleHook;
-    LoadDataModuleHook = [&](TComponent* owner, const std::string& folder, const std::string& fileName,
-                             TFolDataModule*& module) {
-      loadOrder.push_back(fileName);
-      return previous(owner, folder, fileName, module);
-    };
     TObjectPtr<TForm> loaded(Create<TForm>(nullptr));
-    const bool read = ReadReportFile(loaded.get(), reportFile);
-    LoadDataModuleHook = previous;
-    ASSERT_TRUE(read);
-    EXPECT_EQ(loadOrder, (std::vector<std::string>{salesFile, stockFile}));
+    {
+      TValueScope<TLoadDataModuleHook> recording(
+          LoadDataModuleHook, [&](TComponent* owner, const std::string& folder, const std::string& name,
+                                  const std::string& fileName, TFolDataModule*& module) {
+            loadOrder.push_back(name + " " + fileName);
+            return previous(owner, folder, name, fileName, module);
+          });
+      ASSERT_NO_THROW(ReadReportFile(loaded.get(), reportFile));
+    }
+    EXPECT_EQ(loadOrder, (std::vector<std::string>{"Sales " + salesFile, "Stock " + stockFile}));
 
     auto* loadedSales = dynamic_cast<TFolDataModule*>(Application->FindComponent("Sales"));
     ASSERT_NE(loadedSales, nullptr);
@@ -258,13 +268,13 @@ TEST_F(ReportFilesTest, AFullReportSurvivesSaveLoadSaveByteForByte) {
     {
       TObjectPtr<TForm> window = NewReportWindow("FullReport");
       BuildFullReport(*window, sales);
-      ASSERT_TRUE(WriteReportFile(window.get(), first));
+      ASSERT_NO_THROW(WriteReportFile(window.get(), first));
     }
     sales->Free();
     TObjectPtr<TForm> loaded(Create<TForm>(nullptr));
-    ASSERT_TRUE(ReadReportFile(loaded.get(), first));
+    ASSERT_NO_THROW(ReadReportFile(loaded.get(), first));
     EXPECT_EQ(loaded->Name(), "FullReport");
-    ASSERT_TRUE(WriteReportFile(loaded.get(), second));
+    ASSERT_NO_THROW(WriteReportFile(loaded.get(), second));
     EXPECT_EQ(ReadBytes(second), ReadBytes(first)) << extension;
     auto* remote = dynamic_cast<TQRDBText*>(loaded->FindComponent("RemoteText"));
     ASSERT_NE(remote, nullptr);
@@ -303,7 +313,7 @@ TEST_F(ReportFilesTest, OlderFilesOpenWithTheirModifiedMark) {
   for (const Case& c : cases) {
     WriteBytes(PathOf(c.fileName), c.bytes);
     TObjectPtr<TForm> window(Create<TForm>(nullptr));
-    ASSERT_TRUE(ReadReportFile(window.get(), PathOf(c.fileName))) << c.fileName;
+    ASSERT_NO_THROW(ReadReportFile(window.get(), PathOf(c.fileName))) << c.fileName;
     EXPECT_NE(ReportOf(*window), nullptr) << c.fileName;
     EXPECT_EQ(IsModifiedTag(window.get()), c.modified) << c.fileName;
     const std::vector<TFolDataModuleLink*> links = LinksOf(window.get());
@@ -334,7 +344,7 @@ TEST_F(ReportFilesTest, AnOldFileWhoseDataModuleIsMissingGetsNoLinkAndNoEmptyDat
                                     BinaryStreamOf(source.get()));
   const int before = Application->ComponentCount();
   TObjectPtr<TForm> window(Create<TForm>(nullptr));
-  ASSERT_TRUE(ReadReportFile(window.get(), PathOf("old.frp")));
+  ASSERT_NO_THROW(ReadReportFile(window.get(), PathOf("old.frp")));
   EXPECT_EQ(Application->ComponentCount(), before);
   EXPECT_TRUE(LinksOf(window.get()).empty());
   EXPECT_TRUE(boxes_.empty());
@@ -383,39 +393,135 @@ TEST_F(ReportFilesTest, ATruncatedListRaisesInsteadOfHanging) {
   }
 }
 
-TEST_F(ReportFilesTest, MissingRootOrFileReadsNothing) {
+TEST_F(ReportFilesTest, AMissingRootOrFileRaisesWithTheFileName) {
   TObjectPtr<TForm> window(Create<TForm>(nullptr));
-  EXPECT_FALSE(ReadReportFile(window.get(), PathOf("missing.frp")));
-  EXPECT_FALSE(ReadReportFile(window.get(), ""));
-  EXPECT_FALSE(ReadReportFile(nullptr, PathOf("missing.frp")));
+  EXPECT_EQ(MessageOf([&] { ReadReportFile(window.get(), PathOf("missing.frp")); }),
+            "Cannot open file " + PathOf("missing.frp") + ". No such file or directory");
+  EXPECT_THROW(ReadReportFile(window.get(), ""), EFOpenError);
+  EXPECT_THROW(ReadReportFile(nullptr, PathOf("missing.frp")), EInvalidOperation);
+  EXPECT_EQ(window->ComponentCount(), 0);
 }
 
+void MakeFifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
+
+void MakeSparseFile(const std::string& path) {
+  std::ofstream{path};
+  std::filesystem::resize_file(path, std::uintmax_t{3} << 30);
+}
+
+// Paths in a report file are untrusted: one that names a FIFO or a huge
+// file neither blocks the program nor fills its memory.
+TEST_F(ReportFilesTest, AListedDataModuleThatIsNoRegularFileIsRefusedAndTheReportOpens) {
+  struct Case {
+    std::string name;
+    void (*make)(const std::string& path);
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO", &MakeFifo, "It is not a regular file"},
+      {"a sparse file of 3 GB", &MakeSparseFile, "It is larger than 64 MB"},
+  };
+  TObjectPtr<TForm> source = NewReportWindow("Listing");
+  const std::string listed = PathOf("listed.fdm");
+  for (const Case& c : cases) {
+    c.make(listed);
+    WriteBytes(PathOf("report.frp"), kHeader + Binary16("Listed") + Binary16(listed) + std::string(4, '\0') +
+                                         BinaryStreamOf(source.get()));
+    const int before = Application->ComponentCount();
+    TObjectPtr<TForm> window(Create<TForm>(nullptr));
+    ASSERT_NO_THROW(ReadReportFile(window.get(), PathOf("report.frp"))) << c.name;
+    EXPECT_NE(ReportOf(*window), nullptr) << c.name;
+    EXPECT_EQ(Application->ComponentCount(), before) << c.name;
+    ASSERT_EQ(boxes_.size(), 1u) << c.name;
+    EXPECT_EQ(boxes_[0].text, "Cannot open file " + listed + ". " + c.reason + ".") << c.name;
+    boxes_.clear();
+    std::filesystem::remove(listed);
+  }
+}
+
+TEST_F(ReportFilesTest, AReportFileLargerThanAnyRealOneIsRefusedBeforeItIsRead) {
+  const std::string huge = PathOf("huge.frp");
+  MakeSparseFile(huge);
+  TObjectPtr<TForm> window(Create<TForm>(nullptr));
+  EXPECT_EQ(MessageOf([&] { ReadReportFile(window.get(), huge); }),
+            "Cannot open file " + huge + ". It is larger than 64 MB");
+}
+
+// However a save fails, the old file stays, the report stays modified, the
+// progress hook hears the end of the save and the message says what failed.
 TEST_F(ReportFilesTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
-  TFolDataModule* sales = NewDataModule("Sales", PathOf("sales.fdm"));
-  TObjectPtr<TForm> window = NewReportWindow();
   const std::string reportFile = PathOf("kept.ftx");
-  ASSERT_TRUE(WriteReportFile(window.get(), reportFile));
-  const std::string before = ReadBytes(reportFile);
-
-  LinkTo(window.get(), sales);
-  sales->FileName = PathOf("bad\nname.fdm");  // a line end cannot be listed in a text file
-  SetModifiedTag(window.get(), true);
-  std::vector<bool> progress;
-  SaveProgressHook = [&](bool starting) { progress.push_back(starting); };
-  EXPECT_THROW(WriteReportFile(window.get(), reportFile), EWriteError);
-  SaveProgressHook = nullptr;
-  EXPECT_EQ(ReadBytes(reportFile), before);
-  EXPECT_TRUE(IsModifiedTag(window.get()));
-  EXPECT_EQ(progress, (std::vector<bool>{true, false}));
+  struct Case {
+    std::string name;
+    std::function<void(TFolDataModule& linked, const std::function<void()>& save)> fail;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a name the list cannot hold",
+       [this](TFolDataModule& linked, const std::function<void()>& save) {
+         linked.FileName = PathOf("bad\nname.fdm");  // a line end cannot be listed in a text file
+         save();
+       },
+       "A datamodule name or file name holds a line end: " + PathOf("bad\nname.fdm")},
+      {"a progress hook that fails at the start",
+       [](TFolDataModule&, const std::function<void()>& save) {
+         TValueScope<TSaveProgressHook> failing(SaveProgressHook, [recording = SaveProgressHook](bool starting) {
+           recording(starting);
+           if (starting) throw EWriteError("The data manager could not put its components back");
+         });
+         save();
+       },
+       "The data manager could not put its components back"},
+      {"a full disk",
+       [](TFolDataModule&, const std::function<void()>& save) {
+         FileSizeLimit full(64);
+         save();
+       },
+       "Cannot write " + reportFile + ". File too large"},
+  };
+  for (const Case& c : cases) {
+    TFolDataModule* sales = NewDataModule("Sales", PathOf("sales.fdm"));
+    TObjectPtr<TForm> window = NewReportWindow();
+    ASSERT_NO_THROW(WriteReportFile(window.get(), reportFile));
+    const std::string before = ReadBytes(reportFile);
+    LinkTo(window.get(), sales);
+    SetModifiedTag(window.get(), true);
+    std::vector<bool> progress;
+    std::string message;
+    {
+      TValueScope<TSaveProgressHook> recording(SaveProgressHook,
+                                               [&progress](bool starting) { progress.push_back(starting); });
+      message = MessageOf([&] { c.fail(*sales, [&] { WriteReportFile(window.get(), reportFile); }); });
+    }
+    EXPECT_EQ(message, c.message) << c.name;
+    EXPECT_EQ(ReadBytes(reportFile), before) << c.name;
+    EXPECT_TRUE(IsModifiedTag(window.get())) << c.name;
+    EXPECT_EQ(progress, (std::vector<bool>{true, false})) << c.name;
+    TearDown();
+    SetUp();
+  }
 }
 
-TEST_F(ReportFilesTest, ADataModuleNameTakenByAnotherKindOfComponentIsReported) {
+TEST_F(ReportFilesTest, ADataModuleNameTakenByAnotherKindOfComponentIsReportedByTheLoader) {
   TObjectPtr<TComponent> plain(Create<TComponent>(Application));
   plain->SetName("Sales");
   EXPECT_EQ(LoadListedDataModule("Sales", PathOf("sales.fdm")), nullptr);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "DataModule Sales not loaded.\n\rObject with the same name already loaded");
   EXPECT_EQ(LoadListedDataModule("", ""), nullptr);
+  EXPECT_EQ(boxes_.size(), 1u);
+
+  // The reader itself shows nothing: what the user is told is the hook's.
+  std::vector<std::string> asked;
+  TValueScope<TLoadDataModuleHook> recording(
+      LoadDataModuleHook, [&](TComponent*, const std::string&, const std::string& name, const std::string& fileName,
+                              TFolDataModule*& module) {
+        asked.push_back(name + " " + fileName);
+        module = nullptr;
+        return false;
+      });
+  EXPECT_EQ(LoadListedDataModule("Sales", PathOf("sales.fdm")), nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"Sales " + PathOf("sales.fdm")}));
   EXPECT_EQ(boxes_.size(), 1u);
 }
 

@@ -37,9 +37,9 @@ void TProbe::Unprepare() {
   ++Unprepared;
 }
 
-void TProbe::ReportNotification(TObject* sender, Integer operation) {
+void TProbe::ReportNotification(TObject* sender, TQRNotifyOperation operation) {
   TQRPrintable::ReportNotification(sender, operation);
-  if (operation == kRecordChanged) ++RecordNotifications;
+  if (operation == TQRNotifyOperation::RecordChanged) ++RecordNotifications;
 }
 
 void TProbe::Print(Integer ofsX, Integer ofsY) {

@@ -48,7 +48,7 @@ class TProbe : public TQRPrintable {
   explicit TProbe(TComponent* owner) : TQRPrintable(owner) {}
   void Prepare() override;
   void Print(Integer ofsX, Integer ofsY) override;
-  void ReportNotification(TObject* sender, Integer operation) override;
+  void ReportNotification(TObject* sender, TQRNotifyOperation operation) override;
   void Unprepare() override;
 
   std::vector<PrintRecord>* Log = nullptr;

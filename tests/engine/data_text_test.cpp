@@ -224,7 +224,7 @@ class ExprTest : public DataTextTest {
       const std::string current = Items().FindField("grp")->AsString();
       if (!group.empty() && current != group) expr.Print(0, 0);
       group = current;
-      expr.ReportNotification(&Report(), kRecordChanged);
+      expr.ReportNotification(&Report(), TQRNotifyOperation::RecordChanged);
     }
     expr.Print(0, 0);
     expr.Unprepare();

@@ -29,7 +29,8 @@ bool Start() {
   StartEngine();
   StartProgramTexts();
   StartFileLayer();
-  LoadDataModuleHook = [](TComponent*, const std::string&, const std::string&, TFolDataModule*& module) {
+  LoadDataModuleHook = [](TComponent*, const std::string&, const std::string&, const std::string&,
+                          TFolDataModule*& module) {
     module = nullptr;
     return false;
   };

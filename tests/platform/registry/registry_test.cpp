@@ -2,25 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "platform/registry/reg_ini_file.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/registry/settings_store_fixture.h"
+#include "tests/support/exception_message.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
-using RegistryTest = SettingsStoreTest;
+using folian::test::FileSizeLimit;
+using folian::test::MessageOf;
 
-std::string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ERegistryException& e) {
-    return e.Message();
-  }
-  return "(no exception)";
-}
+using RegistryTest = SettingsStoreTest;
 
 TEST_F(RegistryTest, OpenKeyCreatesOnlyWhenAllowed) {
   TRegistry registry;
@@ -135,26 +128,6 @@ TEST_F(RegistryTest, FileAssociationsOnClassesRoot) {
   EXPECT_TRUE(registry.ValueExists(""));
   EXPECT_EQ(registry.ReadString(""), "");
 }
-
-// A file-size limit makes the write of the new file fail, as a full disk
-// would; the process ignores the signal such a write raises.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  void (*oldHandler_)(int);
-  rlimit old_{};
-};
 
 TEST_F(RegistryTest, FailingWriteLeavesTheOldFile) {
   TRegIniFile ini("Software\\Veltrane\\Folian");

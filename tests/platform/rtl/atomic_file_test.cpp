@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/rtl/exceptions.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_environment.h"
 
 namespace {
@@ -85,6 +86,31 @@ TEST_F(AtomicFileTest, AWriteThatThrowsMidwayLeavesTheOldFile) {
   }
   EXPECT_EQ(Contents(target), "old contents");
   EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"report.qr2"}));
+}
+
+// What the user reads after a failed save: the file they saved, never the
+// temporary one, and why the system refused.
+TEST_F(AtomicFileTest, AFailedWriteNamesTheFileAndTheSystemsReason) {
+  WriteOld();
+  std::string message;
+  try {
+    folian::test::FileSizeLimit full(64);
+    WriteFileAtomically(target.string(), std::string(4096, 'x'));
+  } catch (const EWriteError& e) {
+    message = e.Message();
+  }
+  EXPECT_EQ(message, "Cannot write " + target.string() + ". File too large");
+  EXPECT_EQ(Contents(target), "old contents");
+  EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"report.qr2"}));
+
+  TFileStream device("/dev/full", fmOpenWrite);
+  try {
+    device.WriteString("x");
+    message = "(no exception)";
+  } catch (const EWriteError& e) {
+    message = e.Message();
+  }
+  EXPECT_EQ(message, "Cannot write /dev/full. No space left on device");
 }
 
 TEST_F(AtomicFileTest, AReadOnlyFolderLeavesTheOldFile) {
