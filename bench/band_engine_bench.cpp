@@ -29,7 +29,7 @@
 #include "platform/controls/form.h"
 #include "platform/db/alias_store.h"
 #include "platform/db/bench_tables.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "platform/db/fields.h"
 #include "platform/db/table.h"
 #include "platform/graphics/bitmap.h"

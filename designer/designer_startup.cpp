@@ -12,7 +12,7 @@
 #include "engine/expressions/function_library.h"
 #include "engine/printables/printables_registration.h"
 #include "platform/classes/class_registry.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 
 void StartProgramTexts() {
   LoadProgramTexts();

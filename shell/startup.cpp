@@ -4,7 +4,7 @@
 #include "engine/engine_startup.h"
 #include "platform/controls/application.h"
 #include "platform/controls/controls_startup.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "platform/db/password_prompt.h"
 #include "platform/graphics/graphics_startup.h"
 #include "platform/richtext/richtext_startup.h"

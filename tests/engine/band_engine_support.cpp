@@ -15,7 +15,7 @@
 #include "engine/run/band_engine.h"
 #include "platform/controls/application.h"
 #include "platform/controls/controls_startup.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "platform/graphics/screen_metrics.h"
 #include "tests/engine/memory_dataset.h"
 

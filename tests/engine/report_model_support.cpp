@@ -5,7 +5,7 @@
 #include "engine/model/units.h"
 #include "platform/controls/controls_startup.h"
 #include "platform/controls/form.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "platform/graphics/screen_metrics.h"
 
 namespace folian::test {

@@ -13,7 +13,7 @@
 #include "platform/classes/reader.h"
 #include "platform/controls/controls_startup.h"
 #include "platform/controls/form.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "platform/rtl/stream.h"
 
 namespace {

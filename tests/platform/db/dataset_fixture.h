@@ -7,7 +7,7 @@
 
 #include "platform/classes/component.h"
 #include "platform/db/alias_store.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "tests/platform/db/db_test_support.h"
 #include "tests/support/test_environment.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/classes/component.h"
 #include "platform/db/bench_tables.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "platform/db/fields_blob.h"
 #include "platform/db/table.h"
 #include "platform/graphics/picture.h"

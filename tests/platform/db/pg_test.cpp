@@ -9,7 +9,7 @@
 #include "platform/controls/edits.h"
 #include "platform/controls/label.h"
 #include "platform/db/alias_store.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "platform/db/password_prompt.h"
 #include "platform/db/query.h"
 #include "platform/db/session.h"

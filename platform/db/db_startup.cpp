@@ -1,4 +1,4 @@
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 
 #include "platform/classes/class_registry.h"
 #include "platform/db/data_source.h"
