@@ -4,15 +4,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "platform/controls/controls_startup.h"
 #include "platform/controls/qt_widget_host.h"
-#include "platform/graphics/graphics_startup.h"
 
 namespace folian::test {
 
 void ControlsTest::SetUpTestSuite() {
-  InitializeApplication();
-  RegisterGraphicsIdents();
-  RegisterControlClasses();
+  StartControls();
   Screen->SetSizeOverride(1024, 768);
   Screen->SetPixelsPerInch(96);
 }

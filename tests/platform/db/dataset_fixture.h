@@ -36,8 +36,7 @@ class DatasetTest : public ::testing::Test {
   static constexpr const char* kAlias = "ShopTest";
 
   void SetUp() override {
-    static const bool registered = (RegisterDatabaseClasses(), true);
-    (void)registered;
+    StartDatabase();
     MakeSqliteFile(path_, kShopScript);
     folian::db::AliasDefinition alias;
     alias.name = kAlias;

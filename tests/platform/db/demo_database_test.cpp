@@ -36,7 +36,7 @@ TEST(DemoDatabase, IsBuiltOnFirstUseAndRebuiltWhenMissing) {
 
 TEST(DemoDatabase, OpensThroughItsAlias) {
   DataFolder data;
-  RegisterDatabaseClasses();
+  StartDatabase();
   auto owner = CreateUnique<TComponent>(nullptr);
   auto* employees = Create<TTable>(owner.get());
   employees->SetDatabaseName(kDemoAlias);
