@@ -15,7 +15,6 @@
 #include "bench/bench_measure.h"
 #include "bench/bench_report.h"
 #include "bench/bench_tables.h"
-#include "engine/engine_startup.h"
 #include "engine/model/band.h"
 #include "engine/model/page.h"
 #include "engine/model/report.h"
@@ -26,10 +25,8 @@
 #include "engine/printables/sys_data.h"
 #include "engine/run/band_engine.h"
 #include "platform/controls/application.h"
-#include "platform/controls/controls_startup.h"
 #include "platform/controls/form.h"
 #include "platform/db/alias_store.h"
-#include "platform/db/db_registration.h"
 #include "platform/db/fields.h"
 #include "platform/db/table.h"
 #include "platform/graphics/bitmap.h"
@@ -38,6 +35,7 @@
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/screen_metrics.h"
 #include "platform/rtl/float_math.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -291,11 +289,7 @@ int main() {
   const auto work = std::filesystem::temp_directory_path() / "folian-band-engine-bench";
   std::filesystem::create_directories(work / "config");
   setenv("XDG_CONFIG_HOME", (work / "config").c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  InitializeApplication();
-  RegisterControlClasses();
-  RegisterDatabaseClasses();
-  StartEngine();
+  StartFolian();
   SetScreenPixelsPerInch(96);
   SetInchDefault(false);
 

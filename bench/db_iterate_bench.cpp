@@ -16,6 +16,7 @@
 #include "platform/classes/component.h"
 #include "platform/db/alias_store.h"
 #include "platform/db/table.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int main() {
   const auto work = std::filesystem::temp_directory_path() / "folian-db-iterate-bench";
   std::filesystem::create_directories(work / "config");
   setenv("XDG_CONFIG_HOME", (work / "config").c_str(), 1);
+  StartFolian();
   const std::string path = (work / "bench_1m.db").string();
   folian::db::GenerateBenchTable(path, folian::db::kBench1M);
   folian::db::SaveAlias({kAlias, folian::db::AliasDriver::Sqlite, path, {}});

@@ -14,10 +14,10 @@
 #include "bench/bench_report.h"
 #include "bench/bench_tables.h"
 #include "engine/expressions/evaluator.h"
-#include "engine/expressions/function_library.h"
 #include "platform/classes/component.h"
 #include "platform/db/alias_store.h"
 #include "platform/db/query.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int main() {
   const std::string path = (work / "bench_1m.db").string();
   folian::db::GenerateBenchTable(path, folian::db::kBench1M);
   folian::db::SaveAlias({kAlias, folian::db::AliasDriver::Sqlite, path, {}});
-  InitFunctionLibrary();
+  StartFolian();
 
   auto owner = CreateUnique<TComponent>(nullptr);
   auto* orders = Create<TQuery>(owner.get());
@@ -93,6 +93,5 @@ int main() {
                       "ns");
 
   folian::db::RemoveAlias(kAlias);
-  DoneFunctionLibrary();
   return 0;
 }

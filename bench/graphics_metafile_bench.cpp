@@ -11,6 +11,7 @@
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/screen_metrics.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ double Seconds(F work) {
 }  // namespace
 
 int main() {
+  StartFolian();
   SetScreenPixelsPerInch(96);
   TBitmap page;
   page.SetSize(kPageWidth, kPageHeight);

@@ -14,6 +14,7 @@
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/screen_metrics.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ double CopySeconds(const std::vector<Byte>& input, int rounds) {
 }  // namespace
 
 int main() {
+  StartFolian();
   SetScreenPixelsPerInch(96);
   std::vector<TObjectPtr<TMetafile>> pages;
   std::vector<Byte> allBytes;

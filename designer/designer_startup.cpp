@@ -8,11 +8,11 @@
 #include "designer/widgets/drop_down.h"
 #include "designer/widgets/fol_button.h"
 #include "designer/widgets/fol_panel.h"
+#include "engine/engine_startup.h"
 #include "engine/expressions/folset.h"
-#include "engine/expressions/function_library.h"
-#include "engine/printables/printables_registration.h"
 #include "platform/classes/class_registry.h"
-#include "platform/db/db_registration.h"
+
+namespace {
 
 void StartProgramTexts() {
   LoadProgramTexts();
@@ -21,9 +21,21 @@ void StartProgramTexts() {
 
 void StartFileLayer() {
   InstallGlobalComponentLookup();
-  // The library keeps every entry it is given: add FOLSET once.
-  if (FunctionLibrary->IndexOf("FOLSET") < 0) RegisterFolSetFunction();
-  RegisterPrintableClasses();
-  RegisterDatabaseClasses();
+  RegisterFolSetFunction();
   RegisterClasses<TFolDataModule, TFolDataModuleLink>();
+}
+
+}  // namespace
+
+void StartDesigner() {
+  [[maybe_unused]] static const bool started = [] {
+    StartEngine();
+    StartProgramTexts();
+    // The edit-panel registry comes here, between the texts and the files.
+    StartFileLayer();
+    // After the files: the expression builder's default dataset list, the
+    // palette's class lists, the design window's dataset list, then the
+    // palette's registration.
+    return true;
+  }();
 }

@@ -1,14 +1,9 @@
 #pragma once
-// The designer's start-up steps. The program's one start-up function calls
-// them at their places in the start-up order (tests call the same steps).
-
-// Loads the program texts (once) and registers the designer's widget
-// classes (TLanguage, TFolPanel, TFolButton, TDropDown) for streaming.
-void StartProgramTexts();
-
-// The file layer: installs GlobalComponentLookup (chained to the lookup in
-// force), adds FOLSET to the function library (which must exist) unless it
-// is there, and registers for streaming the classes that report and
-// datamodule files hold (printables, database classes, TFolDataModule,
-// TFolDataModuleLink). May run again.
-void StartFileLayer();
+// The designer's start-up, on the engine's (StartEngine), in this order:
+//   1. the program texts (loaded once), then the designer's widget classes
+//      (TLanguage, TFolPanel, TFolButton, TDropDown) for streaming;
+//   2. the file layer: GlobalComponentLookup (chained to the lookup in
+//      force), FOLSET in the function library, and the classes only
+//      datamodule files hold (TFolDataModule, TFolDataModuleLink).
+// Runs once; later calls return. The data manager's start-up calls it first.
+void StartDesigner();

@@ -21,7 +21,12 @@
 #include "engine/output/report_printer_settings.h"
 #include "engine/printables/printables_registration.h"
 #include "platform/classes/class_registry.h"
+#include "platform/platform_startup.h"
 
+namespace {
+
+// The tables and queries a report stream holds are the database layer's,
+// registered by its own start-up.
 void RegisterReportClasses() {
   RegisterClasses<TQRFrame, TQRPage, TQRBandSize, TQRPrintableSize, TQRReportBands, TQRSubDetailGroupBands,
                   TQRReportPrinterSettings, TQRReport, TQRBand, TQRChildBand, TQRGroup, TQRControllerBand,
@@ -29,13 +34,19 @@ void RegisterReportClasses() {
   RegisterPrintableClasses();
 }
 
+}  // namespace
+
 void StartEngine() {
-  InitExportFilterLibrary();
-  InitFunctionLibrary();
-  ExportFilterLibrary->AddFilter(NewFilterOf<TQRAsciiExportFilter>);
-  RegisterReportClasses();
-  ChooseDesignColors();
-  InitReportUnits();
-  InstallReportPrinterHooks();
-  InstallPreviewHooks();
+  [[maybe_unused]] static const bool started = [] {
+    StartPlatform();
+    InitExportFilterLibrary();
+    InitFunctionLibrary();
+    ExportFilterLibrary->AddFilter(NewFilterOf<TQRAsciiExportFilter>);
+    RegisterReportClasses();
+    InstallReportPrinterHooks();
+    InstallPreviewHooks();
+    ChooseDesignColors();
+    InitReportUnits();
+    return true;
+  }();
 }

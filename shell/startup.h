@@ -1,5 +1,8 @@
 #pragma once
-// The program's one start-up sequence: every subsystem's start-up steps, in
-// the order the program depends on (the platform first, then the engine's
-// units, then the designer's). Runs once; tests call the same function.
+// The shell's start-up, on the data manager's (StartDataManager). Runs
+// once; later calls return.
+void StartShell();
+// The program's one start-up: every layer's, from the platform up to the
+// shell. Runs once; every program, test, benchmark and fuzz target that
+// links the shell calls it.
 void StartFolian();

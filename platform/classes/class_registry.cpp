@@ -7,6 +7,7 @@ namespace {
 struct Entry {
   TClass cls;
   TComponentFactory factory;
+  int registrations;
 };
 
 std::vector<Entry>& Registry() {
@@ -24,15 +25,23 @@ Entry* FindEntry(std::string_view name) {
 
 void RegisterClass(TClass cls, TComponentFactory factory) {
   if (Entry* existing = FindEntry(cls->Name())) {
-    if (existing->cls == cls) return;
-    throw EFilerError("A class named " + cls->Name() + " already exists");
+    if (existing->cls != cls) throw EFilerError("A class named " + cls->Name() + " already exists");
+    if (existing->factory != factory)
+      throw EFilerError("Class " + cls->Name() + " is already registered with another factory");
+    ++existing->registrations;
+    return;
   }
-  Registry().push_back({cls, factory});
+  Registry().push_back({cls, factory, 1});
 }
 
 void UnRegisterClass(TClass cls) {
   auto& entries = Registry();
   std::erase_if(entries, [cls](const Entry& e) { return e.cls == cls; });
+}
+
+int RegistrationCount(TClass cls) {
+  const Entry* entry = FindEntry(cls->Name());
+  return entry != nullptr && entry->cls == cls ? entry->registrations : 0;
 }
 
 TClass GetClass(std::string_view name) {

@@ -14,8 +14,11 @@ using TComponentFactory = TComponent* (*)(TComponent* owner);
 
 // Registers `cls` with its factory (null for a class that cannot be made
 // by name, such as a TPersistent that is not a component). Registering the
-// same class again is accepted; another class under a taken name (any case)
-// raises EFilerError "A class named <name> already exists".
+// same class again with the same factory is accepted and counted (see
+// RegistrationCount); with another factory it raises EFilerError "Class
+// <name> is already registered with another factory"; another class under
+// a taken name (any case) raises EFilerError "A class named <name> already
+// exists".
 void RegisterClass(TClass cls, TComponentFactory factory);
 
 template <typename T>
@@ -32,6 +35,9 @@ void RegisterClasses() {
 }
 // Removes a class (tests and plug-ins that go away).
 void UnRegisterClass(TClass cls);
+// How often `cls` has been registered (0 when it is not): the start-up
+// registers every class once, so a higher count shows a second registration.
+int RegistrationCount(TClass cls);
 
 // Case-insensitive; null when not registered.
 TClass GetClass(std::string_view name);

@@ -8,8 +8,10 @@
 namespace {
 
 std::vector<TComponent*>& Roots() {
-  static std::vector<TComponent*> roots;
-  return roots;
+  // Never destroyed: components held by static objects (the session) go
+  // at exit, after a static list made later would be gone.
+  static auto* roots = new std::vector<TComponent*>();
+  return *roots;
 }
 
 TFindGlobalComponent& CurrentLookup() {

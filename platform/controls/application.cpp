@@ -21,11 +21,9 @@ TApplication* Application = nullptr;
 namespace {
 
 void MakeWidgetApplication() {
-  static int argc = 1;
-  static char name[] = "folian";
-  static char* argv[] = {name, nullptr};
+  const folian::platform::QtCommandLine commandLine = folian::platform::ApplicationCommandLine();
   // Lives for the whole run, as the graphics layer expects.
-  static QApplication* application = new QApplication(argc, argv);
+  static QApplication* application = new QApplication(commandLine.argc, commandLine.argv);
   (void)application;
 }
 

@@ -3,7 +3,10 @@
 #include "platform/graphics/color.h"
 #include "platform/graphics/font.h"
 
-void RegisterGraphicsIdents() {
-  RegisterColorIdents();
-  RegisterCharsetIdents();
+void StartGraphics() {
+  [[maybe_unused]] static const bool started = [] {
+    RegisterColorIdents();
+    RegisterCharsetIdents();
+    return true;
+  }();
 }

@@ -2,18 +2,13 @@
 
 #include "designer/designer_startup.h"
 #include "platform/controls/application.h"
-#include "platform/controls/controls_startup.h"
 #include "platform/controls/input_state.h"
 #include "platform/controls/screen.h"
-#include "platform/graphics/graphics_startup.h"
 
 namespace folian::test {
 
 void DesignerTest::SetUpTestSuite() {
-  InitializeApplication();
-  RegisterGraphicsIdents();
-  RegisterControlClasses();
-  StartProgramTexts();
+  StartDesigner();
   Screen->SetSizeOverride(1024, 768);
   Screen->SetPixelsPerInch(96);
 }

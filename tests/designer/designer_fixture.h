@@ -1,6 +1,6 @@
 #pragma once
-// The fixture of the designer tests: the application, the program texts and
-// the designer's classes, a pinned screen, and a recording beep hook.
+// The fixture of the designer tests: the designer started, a pinned screen,
+// and a recording beep hook.
 #include <gtest/gtest.h>
 
 #include "platform/controls/window_functions.h"

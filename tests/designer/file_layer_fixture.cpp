@@ -6,24 +6,14 @@
 #include "designer/designer_startup.h"
 #include "designer/files/data_module_files.h"
 #include "designer/files/fol_data_module.h"
-#include "engine/engine_startup.h"
 #include "engine/model/report.h"
-#include "platform/controls/controls_startup.h"
 #include "platform/db/data_source.h"
 #include "platform/db/table.h"
-#include "platform/graphics/graphics_startup.h"
 #include "platform/graphics/screen_metrics.h"
 
 namespace folian::test {
 
-void FileLayerTest::SetUpTestSuite() {
-  InitializeApplication();
-  RegisterGraphicsIdents();
-  RegisterControlClasses();
-  StartEngine();
-  StartProgramTexts();
-  StartFileLayer();
-}
+void FileLayerTest::SetUpTestSuite() { StartDesigner(); }
 
 void FileLayerTest::SetUp() {
   SetScreenPixelsPerInch(96);

@@ -1,6 +1,5 @@
 #pragma once
-// The fixture of the file-layer tests: the engine, the program texts and
-// the file layer started; message boxes answered and recorded; a temporary
+// The fixture of the file-layer tests: the designer started; message boxes answered and recorded; a temporary
 // folder; report windows (a form owning the report "QRReport") and
 // datamodules owned by the application, freed after each test.
 #include <gtest/gtest.h>

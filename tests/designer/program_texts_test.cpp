@@ -57,10 +57,10 @@ TEST_F(ProgramTextsTest, StartUpLoadsTheSharedTextsOnce) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.variable, c.expected);
 
-  // The start-up step runs once: a text changed afterwards is not reloaded.
+  // The start-up runs once: a text changed afterwards is not reloaded.
   const std::string saved = NoneText;
   NoneText = "changed";
-  StartProgramTexts();
+  StartDesigner();
   EXPECT_EQ(NoneText, "changed");
   NoneText = saved;
 }

@@ -4,7 +4,6 @@
 
 #include "designer/widgets/drop_down.h"
 #include "designer/widgets/fol_panel.h"
-#include "platform/classes/class_registry.h"
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"
 #include "platform/controls/edits.h"
@@ -14,15 +13,7 @@
 namespace folian::test {
 namespace {
 
-class WidgetStreamingTest : public DesignerTest {
- protected:
-  // The edit the forms below hold (the standard controls' own start-up may
-  // register it too: registering twice is accepted).
-  static void SetUpTestSuite() {
-    DesignerTest::SetUpTestSuite();
-    RegisterClass<TEdit>();
-  }
-};
+class WidgetStreamingTest : public DesignerTest {};
 
 std::string AsText(TComponent* root) {
   TMemoryStream binary, text;

@@ -11,20 +11,11 @@
 #include "engine/model/units.h"
 #include "engine/output/export_filter.h"
 #include "engine/output/report_printer.h"
-#include "engine/output/report_printer_hooks.h"
 #include "engine/run/band_engine.h"
-#include "platform/controls/application.h"
-#include "platform/controls/controls_startup.h"
-#include "platform/db/db_registration.h"
 #include "platform/graphics/screen_metrics.h"
 #include "tests/engine/memory_dataset.h"
 
 namespace folian::test {
-
-void ClearPreviewHooks() {
-  SetStandardPreviewHook({});
-  SetProcessMessagesHook({});
-}
 
 void TProbe::Prepare() {
   TQRPrintable::Prepare();
@@ -63,12 +54,7 @@ void TProbe::Print(Integer ofsX, Integer ofsY) {
   }
 }
 
-void BandEngineTest::SetUpTestSuite() {
-  InitializeApplication();
-  RegisterControlClasses();
-  RegisterDatabaseClasses();
-  StartEngine();
-}
+void BandEngineTest::SetUpTestSuite() { StartEngine(); }
 
 void BandEngineTest::SetUp() {
   SetScreenPixelsPerInch(96);

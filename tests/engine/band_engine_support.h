@@ -25,10 +25,6 @@ namespace folian::test {
 
 class TMemoryDataSet;
 
-// Takes away the window hooks StartEngine installs, so that the suites run
-// after this one find the state of a fresh process.
-void ClearPreviewHooks();
-
 // One print of a probe: the band it is on (or "report"), where.
 struct PrintRecord {
   std::string band;
@@ -70,7 +66,6 @@ class TProbe : public TQRPrintable {
 class BandEngineTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite();
-  static void TearDownTestSuite() { ClearPreviewHooks(); }
   void SetUp() override;
   void TearDown() override;
 

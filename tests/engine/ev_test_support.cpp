@@ -1,9 +1,9 @@
 #include "tests/engine/ev_test_support.h"
 
 #include <sstream>
+#include <utility>
 
 #include "engine/expressions/folset.h"
-#include "engine/expressions/function_library.h"
 
 namespace folian::test {
 
@@ -20,12 +20,17 @@ std::string Describe(const TQREvResult& result) {
   return out.str();
 }
 
-void EvaluatorTest::SetUp() {
-  InitFunctionLibrary();
-  RegisterFolSetFunction();
+FunctionLibraryScope::FunctionLibraryScope(Contents contents)
+    : saved_(std::move(FunctionLibrary)), savedSeparator_(ArgSeparator) {
+  if (contents == Contents::BuiltIns) InitFunctionLibrary();
 }
 
-void EvaluatorTest::TearDown() { DoneFunctionLibrary(); }
+FunctionLibraryScope::~FunctionLibraryScope() {
+  FunctionLibrary = std::move(saved_);
+  ArgSeparator = savedSeparator_;
+}
+
+void EvaluatorTest::SetUp() { RegisterFolSetFunction(); }
 
 std::string EvaluatorTest::Eval(const std::string& expression) {
   evaluator.Prepare(expression);

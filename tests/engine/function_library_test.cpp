@@ -47,8 +47,7 @@ const Registration kExpected[] = {
 
 class FunctionLibraryTest : public ::testing::Test {
  protected:
-  void SetUp() override { InitFunctionLibrary(); }
-  void TearDown() override { DoneFunctionLibrary(); }
+  FunctionLibraryScope library_{FunctionLibraryScope::Contents::BuiltIns};
 };
 
 TEST_F(FunctionLibraryTest, BuiltInsInTheirFixedOrder) {
@@ -101,7 +100,10 @@ TEST_F(FunctionLibraryTest, FolSetIsRegisteredByItsOwnStep) {
   EXPECT_EQ(Describe(evaluator.Calculate("folset(1, 'x|y|z')")), "string 'y'");
 }
 
-TEST(FunctionLibraryStartUp, RegisteringWithoutALibraryRaises) { EXPECT_THROW(RegisterFolSetFunction(), Exception); }
+TEST(FunctionLibraryStartUp, RegisteringWithoutALibraryRaises) {
+  FunctionLibraryScope none(FunctionLibraryScope::Contents::Nothing);
+  EXPECT_THROW(RegisterFolSetFunction(), Exception);
+}
 
 }  // namespace
 }  // namespace folian::test

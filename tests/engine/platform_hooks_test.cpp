@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_startup.h"
 #include "engine/output/platform_hooks.h"
 #include "engine/output/print_dialog.h"
 #include "engine/output/report_printer_hooks.h"
@@ -20,7 +21,7 @@ namespace {
 class PlatformHooksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitializeApplication();
+    StartEngine();
     previousWindow_ = SetPrintDialogWindow(nullptr);
     previousMessages_ = SetProcessMessagesHook(nullptr);
     previousBox_ = SetMessageBoxHook([this](const std::string& text, const std::string&, Cardinal) {

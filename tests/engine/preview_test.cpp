@@ -18,7 +18,6 @@
 #include "platform/controls/application.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/common_dialogs.h"
-#include "platform/controls/controls_startup.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/input_state.h"
 #include "platform/controls/label.h"
@@ -47,12 +46,7 @@ TObjectPtr<TQRPrinter> PrinterWithPages(Integer pages) {
 
 class PreviewTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    InitializeApplication();
-    RegisterControlClasses();
-    StartEngine();
-  }
-  static void TearDownTestSuite() { ClearPreviewHooks(); }
+  static void SetUpTestSuite() { StartEngine(); }
   void SetUp() override { SetScreenPixelsPerInch(96); }
   void TearDown() override {
     ResetKeyStates();

@@ -1,9 +1,7 @@
 #include "tests/engine/printables_support.h"
 
-#include "engine/expressions/function_library.h"
 #include "engine/model/design_painting.h"
 #include "engine/model/page.h"
-#include "engine/printables/printables_registration.h"
 #include "engine/run/band_engine.h"
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"
@@ -21,12 +19,6 @@ std::vector<std::string> ExportRecorder::Texts() const {
   std::vector<std::string> texts;
   for (const ExportedLine& line : lines) texts.push_back(line.Text);
   return texts;
-}
-
-void PrintablesTest::SetUpTestSuite() {
-  ReportModelTest::SetUpTestSuite();
-  InitFunctionLibrary();
-  RegisterPrintableClasses();
 }
 
 void PrintablesTest::SetUp() {

@@ -45,7 +45,6 @@ class ExportRecorder : public TQRExportFilter {
 
 class PrintablesTest : public ReportModelTest {
  protected:
-  static void SetUpTestSuite();
   void SetUp() override;
 
   TQRReport& Report() { return *report_; }

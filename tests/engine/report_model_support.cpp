@@ -3,19 +3,12 @@
 #include "engine/engine_startup.h"
 #include "engine/model/report.h"
 #include "engine/model/units.h"
-#include "platform/controls/controls_startup.h"
 #include "platform/controls/form.h"
-#include "platform/db/db_registration.h"
 #include "platform/graphics/screen_metrics.h"
 
 namespace folian::test {
 
-void ReportModelTest::SetUpTestSuite() {
-  InitializeApplication();
-  RegisterControlClasses();
-  RegisterDatabaseClasses();
-  RegisterReportClasses();
-}
+void ReportModelTest::SetUpTestSuite() { StartEngine(); }
 
 void ReportModelTest::SetUp() {
   SetScreenPixelsPerInch(96);

@@ -17,8 +17,7 @@ namespace folian::test {
 
 class ReportModelTest : public ::testing::Test {
  protected:
-  // The control, database and report classes registered; the application
-  // object made (message boxes go through its hook).
+  // The engine started (message boxes go through the application's hook).
   static void SetUpTestSuite();
   void SetUp() override;
   void TearDown() override;

@@ -511,9 +511,11 @@ TEST_F(ReportPrinterTest, PreviewUsesOnPreviewOrTheStandardWindow) {
   EXPECT_EQ(shown, printer.get());
 
   printer->OnPreview.Clear();
+  // Without the standard window (the engine's start-up installs it).
+  auto previous = SetStandardPreviewHook({});
   EXPECT_THROW(printer->Preview(), EInvalidOperation);
   TQRPrinter* standard = nullptr;
-  auto previous = SetStandardPreviewHook([&](TQRPrinter& p) { standard = &p; });
+  SetStandardPreviewHook([&](TQRPrinter& p) { standard = &p; });
   printer->Preview();
   SetStandardPreviewHook(previous);
   EXPECT_EQ(standard, printer.get());

@@ -12,11 +12,9 @@
 #include "engine/output/ascii_export_filter.h"
 #include "engine/output/export_filter_library.h"
 #include "engine/printables/font_size_list.h"
-#include "platform/controls/application.h"
 #include "platform/controls/combo_box.h"
 #include "platform/graphics/font.h"
 #include "platform/rtl/string_list.h"
-#include "tests/engine/band_engine_support.h"
 #include "tests/support/test_environment.h"
 
 namespace folian::test {
@@ -173,7 +171,6 @@ TEST(TextExportFile, AFolderThatCannotTakeTheFileRaisesFromStart) {
 class ExportFilterLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override { StartEngine(); }
-  void TearDown() override { ClearPreviewHooks(); }
 };
 
 TEST_F(ExportFilterLibraryTest, StartUpRegistersTheTextFilterForTheSaveDialog) {
@@ -195,13 +192,16 @@ TEST_F(ExportFilterLibraryTest, TheBaseFilterDoesNothingAndNamesItselfAbstract) 
   EXPECT_EQ(filter.Name(), "Abstract filter");
   EXPECT_EQ(filter.FileExtension(), "");
   EXPECT_EQ(filter.Vendor(), "Folian");
-  ExportFilterLibrary->AddFilter(NewFilterOf<TQRExportFilter>);
-  EXPECT_EQ(ExportFilterLibrary->SaveDialogFilter(),
+  // A library of its own: the start-up's keeps the one filter it registers.
+  TQRExportFilterLibrary library;
+  library.AddFilter(NewFilterOf<TQRAsciiExportFilter>);
+  library.AddFilter(NewFilterOf<TQRExportFilter>);
+  EXPECT_EQ(library.SaveDialogFilter(),
             "Prepared report file(*.QRP)|*.QRP|Text file (*.TXT)|*.TXT|Abstract filter (*.)|*.");
 }
 
 TEST(FontSizeList, FillsSixteenSizesFromEightToSeventyTwo) {
-  InitializeApplication();
+  StartEngine();
   TObjectPtr<TComboBox> box = CreateUnique<TComboBox>(nullptr);
   box->Items()->Add("old");
   FillFontSizeList(box.get());

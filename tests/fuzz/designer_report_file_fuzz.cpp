@@ -4,31 +4,21 @@
 // hang or a read past the data. Datamodules named in the list are not
 // looked for on the disk.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "designer/designer_startup.h"
 #include "designer/files/file_hooks.h"
 #include "designer/files/report_files.h"
-#include "engine/engine_startup.h"
 #include "platform/classes/data_module.h"
 #include "platform/controls/application.h"
-#include "platform/controls/controls_startup.h"
 #include "platform/controls/form.h"
 #include "platform/controls/messages.h"
-#include "platform/graphics/graphics_startup.h"
 #include "platform/rtl/stream.h"
 
 namespace {
 
 bool Start() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  InitializeApplication();
-  RegisterGraphicsIdents();
-  RegisterControlClasses();
-  StartEngine();
-  StartProgramTexts();
-  StartFileLayer();
+  StartDesigner();
   LoadDataModuleHook = [](TComponent*, const std::string&, const std::string&, const std::string&,
                           TFolDataModule*& module) {
     module = nullptr;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/engine_startup.h"
 #include "engine/expressions/evaluator.h"
 #include "engine/expressions/folset.h"
-#include "engine/expressions/function_library.h"
 #include "platform/rtl/exceptions.h"
 
 namespace {
@@ -36,8 +36,10 @@ void EvaluateAll(TQREvaluator& evaluator) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // FOLSET comes with the designer's file layer, above the engine; the
+  // expressions fuzzed here may call it too.
   static const bool started = [] {
-    InitFunctionLibrary();
+    StartEngine();
     RegisterFolSetFunction();
     return true;
   }();

@@ -11,9 +11,7 @@
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"
 #include "platform/classes/reader.h"
-#include "platform/controls/controls_startup.h"
 #include "platform/controls/form.h"
-#include "platform/db/db_registration.h"
 #include "platform/rtl/stream.h"
 
 namespace {
@@ -46,8 +44,7 @@ void ReadInto(TStream& input, bool skipFaults) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool started = (RegisterControlClasses(), RegisterDatabaseClasses(), RegisterReportClasses(), true);
-  (void)started;
+  StartEngine();
   TMemoryStream binary;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (bytes.starts_with("object")) {

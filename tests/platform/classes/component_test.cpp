@@ -268,7 +268,9 @@ TEST(ClassInfo, NamesParentsAndProperties) {
 
 TEST(ClassRegistry, RegisterFindAndCreate) {
   RegisterTestClasses();
-  RegisterTestClasses();  // the same classes again: accepted
+  const int registrations = RegistrationCount(TTestWidget::StaticClass());
+  RegisterTestClasses();  // the same classes again: accepted, and counted
+  EXPECT_EQ(RegistrationCount(TTestWidget::StaticClass()), registrations + 1);
   EXPECT_EQ(GetClass("ttestwidget"), TTestWidget::StaticClass());
   EXPECT_EQ(GetClass("TNoSuchClass"), nullptr);
   try {
@@ -293,15 +295,37 @@ class TTestWidget : public TComponent {
 };
 }  // namespace other_library
 
-TEST(ClassRegistry, AnotherClassUnderATakenNameRaises) {
+TComponent* MakeTestRoot(TComponent* owner) { return Create<TTestRoot>(owner); }
+
+TEST(ClassRegistry, ATakenNameRefusesAnotherClassAndAnotherFactory) {
   RegisterTestClasses();
-  try {
-    RegisterClass<other_library::TTestWidget>();
-    FAIL();
-  } catch (const EFilerError& e) {
-    EXPECT_EQ(e.Message(), "A class named TTestWidget already exists");
+  const int registrations = RegistrationCount(TTestWidget::StaticClass());
+  struct Case {
+    const char* what;
+    TClass cls;
+    TComponentFactory factory;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"another class", other_library::TTestWidget::StaticClass(), nullptr, "A class named TTestWidget already exists"},
+      {"another factory", TTestWidget::StaticClass(), MakeTestRoot,
+       "Class TTestWidget is already registered with another factory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      RegisterClass(c.cls, c.factory);
+      FAIL();
+    } catch (const EFilerError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
   }
   EXPECT_EQ(GetClass("TTestWidget"), ::TTestWidget::StaticClass());
+  EXPECT_EQ(RegistrationCount(TTestWidget::StaticClass()), registrations);
+  EXPECT_EQ(RegistrationCount(other_library::TTestWidget::StaticClass()), 0);
+  // The first factory stays.
+  auto owner = CreateUnique<TComponent>(nullptr);
+  EXPECT_EQ(CreateInstance("TTestWidget", owner.get())->ClassType(), TTestWidget::StaticClass());
 }
 
 TEST(GlobalLookup, DataModulesAreFoundAndLookupsChain) {

@@ -1,13 +1,11 @@
 #include "tests/platform/controls/controls_fixture.h"
 
-#include "platform/graphics/graphics_startup.h"
+#include "platform/controls/controls_startup.h"
 
 namespace folian::test {
 
 void ControlsTest::SetUpTestSuite() {
-  InitializeApplication();
-  RegisterGraphicsIdents();
-  RegisterControlClasses();
+  StartControls();
   Screen->SetSizeOverride(1024, 768);
   Screen->SetPixelsPerInch(96);
 }

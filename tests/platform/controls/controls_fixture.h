@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/controls/application.h"
-#include "platform/controls/controls_startup.h"
 #include "platform/controls/form.h"
 #include "platform/controls/screen.h"
 

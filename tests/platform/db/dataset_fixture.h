@@ -7,7 +7,7 @@
 
 #include "platform/classes/component.h"
 #include "platform/db/alias_store.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "tests/platform/db/db_test_support.h"
 #include "tests/support/test_environment.h"
 
@@ -36,8 +36,7 @@ class DatasetTest : public ::testing::Test {
   static constexpr const char* kAlias = "ShopTest";
 
   void SetUp() override {
-    static const bool registered = (RegisterDatabaseClasses(), true);
-    (void)registered;
+    StartDatabase();
     MakeSqliteFile(path_, kShopScript);
     folian::db::AliasDefinition alias;
     alias.name = kAlias;

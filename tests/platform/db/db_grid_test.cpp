@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QTableView>
 
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/qt_control_support.h"
 #include "platform/db/table.h"
@@ -16,7 +15,6 @@ namespace folian::test {
 namespace {
 
 TEST_F(DatasetTest, GridShowsTheRecordsAndFollowsTheCursorBothWays) {
-  InitializeApplication();
   auto* form = Make<TForm>();
   auto* table = Make<TTable>();
   table->SetDatabaseName(kAlias);

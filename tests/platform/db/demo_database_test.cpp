@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/classes/component.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "platform/db/fields_blob.h"
 #include "platform/db/table.h"
 #include "platform/graphics/picture.h"
@@ -35,7 +35,7 @@ TEST(DemoDatabase, IsBuiltOnFirstUseAndRebuiltWhenMissing) {
 
 TEST(DemoDatabase, OpensThroughItsAlias) {
   DataFolder data;
-  RegisterDatabaseClasses();
+  StartDatabase();
   auto owner = CreateUnique<TComponent>(nullptr);
   auto* employees = Create<TTable>(owner.get());
   employees->SetDatabaseName(kDemoAlias);

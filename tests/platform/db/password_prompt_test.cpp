@@ -8,12 +8,12 @@
 #include "platform/controls/application.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/clipboard.h"
-#include "platform/controls/controls_startup.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/edits.h"
 #include "platform/controls/label.h"
 #include "platform/controls/qt_widget_host.h"
 #include "platform/controls/screen.h"
+#include "platform/db/db_startup.h"
 #include "platform/db/password_prompt.h"
 #include "platform/db/session.h"
 
@@ -22,10 +22,7 @@ namespace {
 
 class PasswordPromptTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    InitializeApplication();
-    RegisterControlClasses();
-  }
+  static void SetUpTestSuite() { StartDatabase(); }
   void TearDown() override { Session()->OnPassword = nullptr; }
 };
 

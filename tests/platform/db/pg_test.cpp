@@ -4,12 +4,11 @@
 
 #include <memory>
 
-#include "platform/controls/application.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/edits.h"
 #include "platform/controls/label.h"
 #include "platform/db/alias_store.h"
-#include "platform/db/db_registration.h"
+#include "platform/db/db_startup.h"
 #include "platform/db/password_prompt.h"
 #include "platform/db/query.h"
 #include "platform/db/session.h"
@@ -42,7 +41,7 @@ class PostgreSqlTest : public ::testing::Test {
   static constexpr const char* kAlias = "ShopPg";
 
   static void SetUpTestSuite() {
-    RegisterDatabaseClasses();
+    StartDatabase();
     if (!PgServer::MissingReason().empty()) return;
     server_ = std::make_unique<PgServer>();
     server_->Execute(kPgShopScript);
@@ -155,7 +154,6 @@ TEST_F(PostgreSqlTest, ThePasswordPromptAnswersTheServer) {
   alias.driver = folian::db::AliasDriver::PostgreSql;
   alias.server = {"127.0.0.1", server_->Port(), "postgres", "asker"};
   folian::db::SaveAlias(alias);
-  InitializeApplication();
   InstallDatabasePasswordPrompt();
   std::vector<std::string> prompts;
   TDialogHookScope hook([&prompts](TObject& dialog) {

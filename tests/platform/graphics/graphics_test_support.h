@@ -18,7 +18,7 @@ class GraphicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetScreenPixelsPerInch(96);
-    RegisterGraphicsIdents();
+    StartGraphics();
   }
   void TearDown() override { SetScreenPixelsPerInch(0); }
 };

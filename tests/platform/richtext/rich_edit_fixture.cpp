@@ -2,17 +2,18 @@
 
 #include "platform/controls/application.h"
 #include "platform/controls/screen.h"
+#include "platform/richtext/richtext_startup.h"
 
 namespace folian::test {
 
 namespace {
 
 // Editor windows need the widget application; every test of this program may be
-// the first to touch the toolkit, so it is made before any of them runs.
+// the first to touch the toolkit, so the layer starts before any of them runs.
 class WidgetApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    InitializeApplication();
+    StartRichText();
     Screen->SetPixelsPerInch(96);
   }
 };

@@ -8,9 +8,6 @@
 
 #include "platform/classes/component_streams.h"
 #include "platform/classes/object_text.h"
-#include "platform/controls/controls_startup.h"
-#include "platform/graphics/graphics_startup.h"
-#include "platform/richtext/richtext_startup.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/stream.h"
 #include "platform/rtl/string_list.h"
@@ -147,9 +144,6 @@ TEST_F(RichEditTest, AssignBetweenRichEditsCopiesTheFormattedText) {
 }
 
 TEST_F(RichEditTest, AStreamedRichEditReadsBackItsLinesAndOptions) {
-  RegisterGraphicsIdents();
-  RegisterControlClasses();
-  RegisterRichTextClasses();
   edit_->SetName("Editor");
   edit_->Lines()->Add("first");
   edit_->Lines()->Add("second");
