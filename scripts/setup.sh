@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libuemf-dev
+  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libuemf-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
-  postgresql poppler-utils xvfb xauth
+  postgresql poppler-utils xvfb xauth cups-daemon cups-client printer-driver-cups-pdf
 )
 
 missing=()

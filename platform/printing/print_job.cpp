@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "platform/printing/pdf_output.h"
+#include "platform/printing/print_service.h"
 #include "platform/rtl/exceptions.h"
 
 PdfFileOutput::PdfFileOutput(const std::string& folder, const std::string& title)
@@ -46,7 +47,10 @@ void PrintJob::NewPage() {
 
 std::string PrintJob::End() {
   if (!painter_.end()) throw EPrinter("Printing failed");
-  return output_ ? output_->Commit() : std::string();
+  if (output_) return output_->Commit();
+  // Ending the painter handed the document to the print service.
+  CheckJobAccepted(printer_->printerName().toStdString());
+  return {};
 }
 
 void PrintJob::Abort() {

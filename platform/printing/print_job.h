@@ -36,6 +36,7 @@ class PrintJob {
   // Ends the current sheet and starts the next.
   void NewPage();
   // Finishes the document; returns the file written, empty for a spooled job.
+  // Raises EPrinter when the print service refused the spooled job.
   std::string End();
   // Stops the document; nothing is printed or kept.
   void Abort();

@@ -6,6 +6,7 @@
 
 #include "platform/printing/paper.h"
 #include "platform/printing/print_job.h"
+#include "platform/printing/print_service.h"
 #include "platform/printing/qt_printer_mapping.h"
 
 SystemPrinterDevice::SystemPrinterDevice(const QPrinterInfo& info)
@@ -16,7 +17,8 @@ TDeviceMode SystemPrinterDevice::DefaultDeviceMode() const {
   QPrinter printer(info_, QPrinter::HighResolution);
   printer.setPageSize(info_.defaultPageSize());
   TDeviceMode mode = ReadDeviceMode(printer);
-  mode.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_DEFAULTSOURCE;
+  // No bin: Qt hands the print service no paper source, so none would reach the queue.
+  mode.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
   if (info_.supportsCustomPageSizes()) mode.dmFields |= DM_PAPERLENGTH | DM_PAPERWIDTH;
   if (info_.supportedDuplexModes().size() > 1) mode.dmFields |= DM_DUPLEX;
   defaults_ = mode;
@@ -63,6 +65,8 @@ TPageGeometry SystemPrinterDevice::Geometry(const TDeviceMode& resolved) const {
 }
 
 std::unique_ptr<PrintJob> SystemPrinterDevice::StartJob(const TDeviceMode& resolved, const std::string& title) const {
+  // Refused before a page is drawn rather than lost when it is sent.
+  CheckQueueAcceptsJobs(Name());
   std::unique_ptr<QPrinter> printer = Configured(resolved);
   printer->setDocName(QString::fromStdString(title));
   return std::make_unique<PrintJob>(std::move(printer), nullptr);

@@ -1,6 +1,9 @@
 #pragma once
 // A printer of the system's print service, through Qt's printer support.
-// Internal to platform/.
+// Where the queue and a device mode disagree the queue's defaults apply: a
+// paper it does not list, a custom size where it takes none, duplex where
+// it has one mode. It honours no bin, since none reaches the queue.
+// A document starts only on a queue that accepts jobs. Internal to platform/.
 #include <memory>
 #include <optional>
 

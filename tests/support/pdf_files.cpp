@@ -56,6 +56,16 @@ int PdfPageCount(const std::filesystem::path& pdf) {
   return std::atoi(info.c_str() + at + 6);
 }
 
+std::string PdfTitle(const std::filesystem::path& pdf) {
+  std::istringstream info(Capture("pdfinfo " + Quoted(pdf) + " 2>/dev/null"));
+  for (std::string line; std::getline(info, line);) {
+    if (line.rfind("Title:", 0) != 0) continue;
+    const auto start = line.find_first_not_of(' ', 6);
+    return start == std::string::npos ? std::string() : line.substr(start);
+  }
+  return {};
+}
+
 std::string PdfPageText(const std::filesystem::path& pdf, int page) {
   const std::string n = std::to_string(page);
   return Capture("pdftotext -layout -f " + n + " -l " + n + " " + Quoted(pdf) + " - 2>/dev/null");
@@ -73,6 +83,22 @@ std::vector<PdfPageSize> PdfPageSizes(const std::filesystem::path& pdf) {
     if (std::sscanf(line.c_str() + at + 7, "%lf x %lf", &size.width, &size.height) == 2) sizes.push_back(size);
   }
   return sizes;
+}
+
+PdfPageImage RenderPdfPage(const std::filesystem::path& pdf, int page, int dpi) {
+  const std::string n = std::to_string(page);
+  const std::string pgm =
+      Capture("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " " + Quoted(pdf) +
+              " 2>/dev/null");
+  // "P5\n<width> <height>\n255\n" and the pixels.
+  PdfPageImage image;
+  int maxValue = 0, header = 0;
+  if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &image.width, &image.height, &maxValue, &header) != 3 ||
+      maxValue != 255)
+    return {};
+  image.pixels = pgm.substr(static_cast<std::size_t>(header) + 1);
+  if (image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) return {};
+  return image;
 }
 
 }  // namespace folian::test

@@ -32,9 +32,20 @@ struct PdfPageSize {
 
 // pdfinfo's page count; -1 when it cannot read the file.
 int PdfPageCount(const std::filesystem::path& pdf);
+// pdfinfo's document title; empty when there is none.
+std::string PdfTitle(const std::filesystem::path& pdf);
 // pdftotext of one page (1-based).
 std::string PdfPageText(const std::filesystem::path& pdf, int page);
 // pdfinfo's size of every page.
 std::vector<PdfPageSize> PdfPageSizes(const std::filesystem::path& pdf);
+
+// One page drawn in grey by pdftoppm: a byte a pixel, row by row, 255 white.
+struct PdfPageImage {
+  int width = 0, height = 0;
+  std::string pixels;
+  bool operator==(const PdfPageImage&) const = default;
+};
+// Empty when pdftoppm cannot draw the page.
+PdfPageImage RenderPdfPage(const std::filesystem::path& pdf, int page, int dpi);
 
 }  // namespace folian::test

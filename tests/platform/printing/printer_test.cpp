@@ -36,13 +36,7 @@ class PrinterTest : public ::testing::Test {
     }
     p.SetPrinter(device, driver, port, mode);
   }
-  static TDeviceMode Current(TPrinter& p) {
-    std::string device, driver, port;
-    TDeviceModeHandle mode;
-    p.GetPrinter(device, driver, port, mode);
-    TDeviceModeLock lock(mode);
-    return *lock;
-  }
+  static TDeviceMode Current(TPrinter& p) { return folian::test::CurrentDeviceMode(p); }
 
   folian::test::PdfOutputFolder output;
   TPrinter printer;

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/graphics/qt_application.h"
+#include "platform/printing/printer.h"
 
 namespace folian::test {
 
@@ -18,5 +19,13 @@ void EnsureWidgetApplication() {
 }
 
 double Points(double mm) { return mm / 25.4 * 72.0; }
+
+TDeviceMode CurrentDeviceMode(TPrinter& printer) {
+  std::string device, driver, port;
+  TDeviceModeHandle mode;
+  printer.GetPrinter(device, driver, port, mode);
+  TDeviceModeLock lock(mode);
+  return *lock;
+}
 
 }  // namespace folian::test
