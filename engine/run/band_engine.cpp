@@ -23,6 +23,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/live_controls.h"
 #include "platform/db/dataset.h"
+#include "platform/db/statement_wait.h"
 #include "platform/printing/printer.h"
 #include "platform/rtl/scope_guard.h"
 
@@ -325,7 +326,21 @@ void CreateReport(TQRReport& report) {
     if (auto* printable = static_cast<TQRPrintable*>(ref.Get())) printable->Prepare();
 
   NewPage(report);
-  ExecuteLevel(level);
+  {
+    // Cancel in the progress window also ends a statement the run waits
+    // for; the run then ends as a cancelled one does.
+    const TControlRef reportRef(&report);
+    folian::db::StatementWaitScope cancellable([reportRef] {
+      ProcessPendingMessages();
+      const TQRReport* live = LiveReport(reportRef);
+      return live == nullptr || live->QRPrinter() == nullptr || live->QRPrinter()->Cancelled();
+    });
+    try {
+      ExecuteLevel(level);
+    } catch (const EStatementCancelled&) {
+      if (!printer->Cancelled()) throw;
+    }
+  }
 
   run.CursorX = RoundToInteger(page.LeftMargin());
   run.FinalPage = true;

@@ -47,6 +47,7 @@ AliasDefinition ReadAlias(TRegIniFile& ini, const std::string& name) {
   alias.server.port = ini.ReadInteger(section, "Port", 0);
   alias.server.database = ini.ReadString(section, "Database", "");
   alias.server.user = ini.ReadString(section, "User", "");
+  alias.trusted = ini.ReadBool(section, "Trusted", false);
   return alias;
 }
 
@@ -64,6 +65,11 @@ std::optional<AliasDefinition> FindAlias(const std::string& name) {
   for (auto& alias : AllAliases())
     if (SameText(alias.name, name)) return alias;
   return std::nullopt;
+}
+
+SqlDialect AliasDialect(const std::string& name) {
+  const auto alias = FindAlias(name);
+  return alias && alias->driver == AliasDriver::PostgreSql ? SqlDialect::PostgreSql : SqlDialect::Sqlite;
 }
 
 void SaveAlias(const AliasDefinition& alias) {
@@ -84,6 +90,7 @@ void SaveAlias(const AliasDefinition& alias) {
     ini.WriteInteger(section, "Port", alias.server.port);
     ini.WriteString(section, "Database", alias.server.database);
     ini.WriteString(section, "User", alias.server.user);
+    ini.WriteBool(section, "Trusted", alias.trusted);
   }
   StoreNames(ini, names);
 }
@@ -97,7 +104,8 @@ void RemoveAlias(const std::string& name) {
 }
 
 std::unique_ptr<Connection> ConnectAlias(const AliasDefinition& alias, const PasswordPrompt& prompt) {
-  if (alias.driver == AliasDriver::PostgreSql) return OpenPostgreSqlReadOnly(alias.server, alias.name, prompt);
+  if (alias.driver == AliasDriver::PostgreSql)
+    return OpenPostgreSqlReadOnly(alias.server, alias.name, prompt, alias.trusted);
   const std::string path = SameText(alias.name, kDemoAlias) ? EnsureDemoDatabase() : alias.path;
   return OpenSqliteReadOnly(path);
 }

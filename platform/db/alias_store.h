@@ -3,7 +3,8 @@
 // alias is always there; the others live in the settings store under
 // Software\Veltrane\Folian\Aliases: the value "Names" lists them (comma
 // text), and each has a subkey of its name with Driver ("SQLITE" or
-// "POSTGRESQL") and, by driver, Path, or Host, Port, Database and User.
+// "POSTGRESQL") and, by driver, Path, or Host, Port, Database, User and
+// Trusted (1 lets a role with superuser or server-file rights connect).
 // No password is ever read from or written to the store.
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ struct AliasDefinition {
   AliasDriver driver = AliasDriver::Sqlite;
   std::string path;  // SQLite file
   PgAddress server;  // PostgreSQL
+  // A PostgreSQL role that may reach the server's files or programs is
+  // refused unless the alias says it is trusted.
+  bool trusted = false;
 };
 
 inline constexpr const char* kAliasesKey = "Software\\Veltrane\\Folian";
@@ -31,6 +35,8 @@ inline constexpr const char* kAliasesSection = "Aliases";
 std::vector<AliasDefinition> AllAliases();
 // Case-insensitive; nothing for an unknown name.
 std::optional<AliasDefinition> FindAlias(const std::string& name);
+// The SQL dialect of the alias's database; SQLite for an unknown name.
+SqlDialect AliasDialect(const std::string& name);
 // Adds or replaces a configured alias (the demo alias cannot be replaced).
 void SaveAlias(const AliasDefinition& alias);
 void RemoveAlias(const std::string& name);

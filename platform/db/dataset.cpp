@@ -288,7 +288,11 @@ void TDataSet::NotifySources(TDataEvent event, std::intptr_t info, bool detailsO
 
 void TDataSet::Requery() {
   CheckActive();
-  cursor_ = std::make_unique<folian::db::RecordCursor>(InternalOpenCursor());
+  // The first row is read before the new cursor takes over: a statement
+  // that fails or is cancelled leaves the records as they were.
+  auto cursor = std::make_unique<folian::db::RecordCursor>(InternalOpenCursor());
+  cursor->MoveTo(1);
+  cursor_ = std::move(cursor);
   GoFirst();
   for (int i = 0; i < fields_.Count(); ++i) fields_[i]->ResetLookup();
   DataEvent(deDataSetChange);

@@ -2,6 +2,7 @@
 // The driver-neutral connection that datasets work on: a read-only cursor
 // over one prepared statement, and the catalogue that identifiers from
 // report properties are checked against.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class Statement {
   virtual bool Step() = 0;
   virtual void Read(int column, Cell& out) = 0;
   virtual void Restart() = 0;
+  // The number of rows when the driver has it without reading them; -1
+  // when only reading to the end tells.
+  virtual std::int64_t RowCount() const { return -1; }
 };
 
 class Connection {

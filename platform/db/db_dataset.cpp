@@ -1,5 +1,6 @@
 #include "platform/db/db_dataset.h"
 
+#include "platform/db/alias_store.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/field_list.h"
 #include "platform/db/session.h"
@@ -17,6 +18,12 @@ void TDBDataSet::SetDatabaseName(const std::string& name) {
   if (name == databaseName_) return;
   CheckInactive();
   databaseName_ = name;
+  DatabaseNameChanged();
+}
+
+folian::db::SqlDialect TDBDataSet::Dialect() const {
+  if (database_ && database_->Connected()) return database_->Connection().Dialect();
+  return folian::db::AliasDialect(databaseName_);
 }
 
 void TDBDataSet::AcquireDatabase() {

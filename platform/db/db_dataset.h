@@ -6,6 +6,7 @@
 
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
+#include "platform/db/sql_text.h"
 
 class TDatabase;
 
@@ -25,6 +26,8 @@ class TDBDataSet : public TDataSet {
   void SetDatabaseName(const std::string& name);
   // The database while the set is open (or prepared), else null.
   TDatabase* Database() const { return database_; }
+  // The connection's dialect, or the alias's while not connected.
+  folian::db::SqlDialect Dialect() const;
 
   std::optional<folian::db::Cell> Lookup(const std::string& keyFields, const std::vector<folian::db::Cell>& keyValues,
                                          const std::string& resultField) override;
@@ -46,6 +49,8 @@ class TDBDataSet : public TDataSet {
     bool acquired_ = false;
   };
 
+  // Runs when DatabaseName has changed.
+  virtual void DatabaseNameChanged() {}
   // Keeps the database open until ReleaseDatabase.
   void AcquireDatabase();
   void ReleaseDatabase();

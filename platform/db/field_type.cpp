@@ -57,9 +57,12 @@ MappedType MapDeclaredType(std::string_view declared) {
   if (is({"DATE"})) return {ftDate};
   if (is({"TIME"})) return {ftTime};
   if (is({"DATETIME", "TIMESTAMP"})) return {ftDateTime};
+  // A string field never cuts its values: without a declared length the
+  // size is only the width a grid shows.
   if (is({"CHAR", "VARCHAR", "CHARACTER", "CHARACTER VARYING", "NCHAR", "NVARCHAR", "VARYING CHARACTER"}))
     return {ftString, count > 0 ? std::max(numbers[0], 1) : 255};
-  if (is({"TEXT", "MEMO", "CLOB"})) return {ftMemo};
+  if (is({"TEXT"})) return {ftString, 255};
+  if (is({"MEMO", "CLOB"})) return {ftMemo};
   if (is({"BLOB"})) return {ftBlob};
   if (is({"GRAPHIC", "IMAGE"})) return {ftGraphic};
   if (is({"BINARY"})) return {ftBytes, count > 0 ? numbers[0] : 1};

@@ -28,9 +28,11 @@ struct MappedType {
 //   REAL FLOAT DOUBLE [PRECISION] -> ftFloat, MONEY CURRENCY -> ftCurrency,
 //   NUMERIC DECIMAL -> ftBCD, DATE -> ftDate, TIME -> ftTime,
 //   DATETIME TIMESTAMP -> ftDateTime, CHAR(n) VARCHAR(n) CHARACTER [VARYING](n)
-//   -> ftString of n, TEXT MEMO CLOB -> ftMemo, BLOB -> ftBlob,
-//   GRAPHIC IMAGE -> ftGraphic, BINARY(n) -> ftBytes, VARBINARY(n) -> ftVarBytes.
-// Anything else (and no declared type) is a string of 255.
+//   -> ftString of n, TEXT and those without (n) -> ftString of 255,
+//   MEMO CLOB -> ftMemo, BLOB -> ftBlob, GRAPHIC IMAGE -> ftGraphic,
+//   BINARY(n) -> ftBytes, VARBINARY(n) -> ftVarBytes.
+// Anything else (and no declared type) is a string of 255. The size of a
+// string field is the width it shows; its values are never cut.
 MappedType MapDeclaredType(std::string_view declared);
 
 }  // namespace folian::db

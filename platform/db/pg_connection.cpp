@@ -13,8 +13,18 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
+#include "platform/db/pg_cancel.h"
+#include "platform/db/statement_wait.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/flag_scope.h"
 #include "platform/rtl/string_utils.h"
 
 namespace folian::db {
@@ -70,6 +80,52 @@ QVariant ToVariant(const Cell& cell) {
   return QVariant();
 }
 
+// A value as the driver gave it, in the connection-neutral form.
+void ReadValue(const QVariant& value, Cell& out) {
+  out.bytes.clear();
+  if (value.isNull()) {
+    out.kind = CellKind::Null;
+    return;
+  }
+  switch (value.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+      out.kind = CellKind::Integer;
+      out.integer = value.toLongLong();
+      break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+      out.kind = CellKind::Float;
+      out.real = value.toDouble();
+      break;
+    case QMetaType::QByteArray: {
+      const QByteArray bytes = value.toByteArray();
+      out.kind = CellKind::Blob;
+      out.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+      break;
+    }
+    case QMetaType::QDate:
+      out.kind = CellKind::Text;
+      out.bytes = value.toDate().toString(Qt::ISODate).toStdString();
+      break;
+    case QMetaType::QTime:
+      out.kind = CellKind::Text;
+      out.bytes = value.toTime().toString(Qt::ISODateWithMs).toStdString();
+      break;
+    case QMetaType::QDateTime:
+      out.kind = CellKind::Text;
+      out.bytes = value.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz").toStdString();
+      break;
+    default:
+      out.kind = CellKind::Text;
+      out.bytes = value.toString().toStdString();
+      break;
+  }
+}
+
 // The connection's Qt registration, removed when the last user goes.
 class PgSession {
  public:
@@ -84,20 +140,161 @@ class PgSession {
 
   const QString& name() const { return name_; }
   QSqlDatabase& db() { return db_; }
+  bool busy() const { return busy_; }
+  int& transactionUsers() { return transactionUsers_; }
+  // A query freed while a statement runs still talks to the server as it
+  // goes; it goes once that statement is done.
+  void Release(std::unique_ptr<QSqlQuery> query) {
+    if (busy_)
+      released_.push_back(std::move(query));
+    else
+      query.reset();
+  }
+
+  // The connection is busy while a statement runs (see statement_wait.h).
+  class BusyScope {
+   public:
+    explicit BusyScope(PgSession& session) : session_(session), busy_(session.busy_) {}
+    ~BusyScope() { session_.released_.clear(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+   private:
+    PgSession& session_;
+    TFlagScope busy_;
+  };
 
  private:
   QString name_;
   QSqlDatabase db_;
+  bool busy_ = false;
+  int transactionUsers_ = 0;
+  std::vector<std::unique_ptr<QSqlQuery>> released_;
+};
+
+// Every statement runs inside a read-only transaction that is rolled back,
+// never committed, so whatever a function in it would change (large
+// objects, settings, notifications) is undone. Holders share one
+// transaction: it begins with the first and ends with the last.
+class PgReadOnlyTransaction {
+ public:
+  explicit PgReadOnlyTransaction(PgSession& session) : session_(session) {
+    if (session_.transactionUsers()++ > 0) return;
+    QSqlQuery begin(session_.db());
+    if (!begin.exec("START TRANSACTION READ ONLY")) {
+      --session_.transactionUsers();
+      Fail("Cannot start a read-only transaction", begin.lastError());
+    }
+  }
+  ~PgReadOnlyTransaction() {
+    if (--session_.transactionUsers() > 0) return;
+    QSqlQuery rollback(session_.db());
+    rollback.exec("ROLLBACK");  // a connection that failed here is closed by the server
+  }
+  PgReadOnlyTransaction(const PgReadOnlyTransaction&) = delete;
+  PgReadOnlyTransaction& operator=(const PgReadOnlyTransaction&) = delete;
+
+ private:
+  PgSession& session_;
+};
+
+// Runs the driver's blocking `execute`. With a wait hook it runs on a
+// helper thread while this thread asks the hook, and the server is asked
+// to cancel when the hook says so. The connection is busy meanwhile, so
+// nothing else uses it from this thread.
+bool RunCancellable(PgSession& session, const std::function<bool()>& execute) {
+  if (!StatementWait::Wanted()) return execute();
+  PgCancelRequest cancel(session.db());
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  bool result = false;
+  std::exception_ptr error;
+  std::thread worker([&] {
+    try {
+      result = execute();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    done = true;
+    finished.notify_one();
+  });
+  bool cancelSent = false;
+  std::exception_ptr hookError;
+  std::unique_lock<std::mutex> lock(mutex);
+  StatementWait wait;
+  while (!finished.wait_for(lock, StatementWait::kInterval, [&] { return done; })) {
+    lock.unlock();
+    if (!cancelSent && !hookError) {
+      try {
+        if (wait.CancelRequested()) cancelSent = cancel.Send();
+      } catch (...) {
+        // The statement must end before this frame goes.
+        hookError = std::current_exception();
+        cancelSent = cancel.Send();
+      }
+    }
+    lock.lock();
+  }
+  lock.unlock();
+  worker.join();
+  if (hookError) std::rethrow_exception(hookError);
+  if (error) std::rethrow_exception(error);
+  if (!result && wait.Cancelled()) StatementWait::RaiseCancelled();
+  return result;
+}
+
+// The rows of one execution, fetched whole inside a read-only transaction
+// that ends before they are read: libpq streams one result per connection
+// at a time, and a master and its details read at once. A server-side
+// cursor would take this class's place, keeping its transaction until it
+// is closed.
+class PgWholeResult {
+ public:
+  PgWholeResult(PgSession& session, const QString& sql, const std::vector<QVariant>& values)
+      : session_(session), query_(std::make_unique<QSqlQuery>(IdleDatabase(session))) {
+    bool ran = false;
+    {
+      PgSession::BusyScope busy(session);
+      PgReadOnlyTransaction transaction(session);
+      query_->setForwardOnly(false);
+      query_->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+      ran = RunCancellable(session, [&] {
+        if (!query_->prepare(sql)) return false;
+        for (const QVariant& value : values) query_->addBindValue(value);
+        return query_->exec();
+      });
+    }
+    if (!ran) Fail("The SQL statement was refused", query_->lastError());
+    if (!query_->isSelect()) throw EDatabaseError("The SQL statement returns no rows");
+  }
+  ~PgWholeResult() { session_.Release(std::move(query_)); }
+  PgWholeResult(const PgWholeResult&) = delete;
+  PgWholeResult& operator=(const PgWholeResult&) = delete;
+
+  QSqlRecord Record() const { return query_->record(); }
+  bool Next() { return query_->next(); }
+  QVariant Value(int column) const { return query_->value(column); }
+  void Rewind() { query_->seek(QSql::BeforeFirstRow); }
+  std::int64_t Size() const { return query_->size(); }
+
+ private:
+  // Even making a query touches the driver, which a waiting statement uses.
+  static QSqlDatabase& IdleDatabase(PgSession& session) {
+    CheckConnectionIdle(session.busy());
+    return session.db();
+  }
+
+  PgSession& session_;
+  std::unique_ptr<QSqlQuery> query_;
 };
 
 class PgStatement : public Statement {
  public:
-  PgStatement(std::shared_ptr<PgSession> session, QString sql, const std::vector<Cell>& values)
-      : session_(std::move(session)), query_(session_->db()), sql_(std::move(sql)) {
-    for (const Cell& value : values) values_.push_back(ToVariant(value));
-    Execute();
-    if (!query_.isSelect()) throw EDatabaseError("The SQL statement returns no rows");
-    const QSqlRecord record = query_.record();
+  PgStatement(std::shared_ptr<PgSession> session, const QString& sql, const std::vector<Cell>& values)
+      : session_(std::move(session)), rows_(*session_, sql, Variants(values)) {
+    const QSqlRecord record = rows_.Record();
     for (int i = 0; i < record.count(); ++i) {
       const QSqlField field = record.field(i);
       columns_.push_back({field.name().toStdString(), DeclaredType(field)});
@@ -106,80 +303,23 @@ class PgStatement : public Statement {
 
   int ColumnCount() const override { return static_cast<int>(columns_.size()); }
   const ColumnInfo& Column(int index) const override { return columns_.at(index); }
-
-  bool Step() override {
-    if (query_.next()) return true;
-    if (query_.lastError().isValid()) Fail("Cannot read the next row", query_.lastError());
-    return false;
-  }
-
-  void Read(int column, Cell& out) override {
-    const QVariant value = query_.value(column);
-    out.bytes.clear();
-    if (value.isNull()) {
-      out.kind = CellKind::Null;
-      return;
-    }
-    switch (value.metaType().id()) {
-      case QMetaType::Bool:
-      case QMetaType::Int:
-      case QMetaType::UInt:
-      case QMetaType::LongLong:
-      case QMetaType::ULongLong:
-        out.kind = CellKind::Integer;
-        out.integer = value.toLongLong();
-        break;
-      case QMetaType::Double:
-      case QMetaType::Float:
-        out.kind = CellKind::Float;
-        out.real = value.toDouble();
-        break;
-      case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        out.kind = CellKind::Blob;
-        out.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        break;
-      }
-      case QMetaType::QDate:
-        out.kind = CellKind::Text;
-        out.bytes = value.toDate().toString(Qt::ISODate).toStdString();
-        break;
-      case QMetaType::QTime:
-        out.kind = CellKind::Text;
-        out.bytes = value.toTime().toString(Qt::ISODateWithMs).toStdString();
-        break;
-      case QMetaType::QDateTime:
-        out.kind = CellKind::Text;
-        out.bytes = value.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz").toStdString();
-        break;
-      default:
-        out.kind = CellKind::Text;
-        out.bytes = value.toString().toStdString();
-        break;
-    }
-  }
-
-  void Restart() override { Execute(); }
+  bool Step() override { return rows_.Next(); }
+  void Read(int column, Cell& out) override { ReadValue(rows_.Value(column), out); }
+  // The rows are here: going back runs nothing again.
+  void Restart() override { rows_.Rewind(); }
+  std::int64_t RowCount() const override { return rows_.Size(); }
 
  private:
-  void Execute() {
-    query_.finish();
-    // libpq streams one result per connection at a time, and a master and
-    // its details read at once: each result is fetched whole.
-    query_.setForwardOnly(false);
-    query_.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!query_.prepare(sql_)) Fail("The SQL statement was refused", query_.lastError());
-    for (const QVariant& value : values_) query_.addBindValue(value);
-    if (!query_.exec()) Fail("The SQL statement was refused", query_.lastError());
+  static std::vector<QVariant> Variants(const std::vector<Cell>& values) {
+    std::vector<QVariant> variants;
+    for (const Cell& value : values) variants.push_back(ToVariant(value));
+    return variants;
   }
 
-  std::shared_ptr<PgSession> session_;
-  QSqlQuery query_;
-  QString sql_;
-  std::vector<QVariant> values_;
+  std::shared_ptr<PgSession> session_;  // outlives the rows, which use its connection
+  PgWholeResult rows_;
   std::vector<ColumnInfo> columns_;
 };
-
 
 class PgConnection : public Connection {
  public:
@@ -196,8 +336,20 @@ class PgConnection : public Connection {
       throw EDatabaseError("The SQL statement was refused: Only statements that read data are allowed");
     const std::string text = RewriteParameters(sql, SqlDialect::PostgreSql,
                                                [](int index) { return "$" + std::to_string(index + 1); });
-    EnsureReadOnly();
     return std::make_unique<PgStatement>(session_, QString::fromStdString(text), values);
+  }
+
+  // The roles through which the session may reach the server's files or
+  // programs (a superuser reaches everything); empty when there are none.
+  std::string PrivilegedRoles() {
+    auto stmt = OpenQuery(
+        "SELECT coalesce(string_agg(r.rolname, ', ' ORDER BY r.rolname), '') FROM pg_roles r"
+        " WHERE pg_has_role(session_user, r.oid, 'MEMBER') AND (r.rolsuper OR r.rolname IN"
+        " ('pg_read_server_files', 'pg_write_server_files', 'pg_execute_server_program'))",
+        {});
+    Cell cell;
+    if (stmt->Step()) stmt->Read(0, cell);
+    return cell.bytes;
   }
 
   std::vector<std::string> TableNames(bool systemTables) override {
@@ -291,21 +443,13 @@ class PgConnection : public Connection {
     throw EDatabaseError("Table does not exist: " + table);
   }
 
-  // A query may try to switch the session back to writing; every open
-  // puts it back first.
-  void EnsureReadOnly() {
-    QSqlQuery q(session_->db());
-    if (!q.exec("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"))
-      Fail("Cannot make the connection read-only", q.lastError());
-  }
-
   std::shared_ptr<PgSession> session_;
 };
 
 }  // namespace
 
 std::unique_ptr<Connection> OpenPostgreSqlReadOnly(const PgAddress& address, const std::string& title,
-                                                   const PasswordPrompt& prompt) {
+                                                   const PasswordPrompt& prompt, bool trusted) {
   if (!QSqlDatabase::isDriverAvailable("QPSQL"))
     throw EDatabaseError("The PostgreSQL driver is not installed (libqt6sql6-psql)");
   auto session = std::make_shared<PgSession>();
@@ -330,7 +474,15 @@ std::unique_ptr<Connection> OpenPostgreSqlReadOnly(const PgAddress& address, con
   QSqlQuery q(db);
   if (!q.exec("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"))
     Fail("Cannot make the connection read-only", q.lastError());
-  return std::make_unique<PgConnection>(std::move(session));
+  auto connection = std::make_unique<PgConnection>(std::move(session));
+  // A read-only transaction does not stop such a role from writing server
+  // files (lo_export, COPY TO) or reading them.
+  if (!trusted)
+    if (const std::string roles = connection->PrivilegedRoles(); !roles.empty())
+      throw EDatabaseError("Cannot connect to " + title + ": the role " + address.user +
+                           " may reach the server's files or programs (through " + roles +
+                           "). Connect with a role without these rights, or mark the alias as trusted.");
+  return connection;
 }
 
 }  // namespace folian::db

@@ -42,7 +42,13 @@ void TQuery::DefineClass(TPropertyBuilder<TQuery>& p) {
 void TQuery::SQLChanged() {
   Close();
   UnPrepare();
-  params_->SetNames(folian::db::DistinctParameterNames(sql_->Text(), folian::db::SqlDialect::Sqlite));
+  ParseParameters(Dialect());
+}
+
+void TQuery::ParseParameters(folian::db::SqlDialect dialect) {
+  paramDialect_ = dialect;
+  paramNames_ = folian::db::DistinctParameterNames(sql_->Text(), dialect);
+  params_->SetNames(paramNames_);
 }
 
 void TQuery::SetDataSource(TDataSource* source) {
@@ -73,7 +79,9 @@ void TQuery::RecordQuery(std::string& sql, std::vector<Cell>& values, TRowOrder)
   ConnectionUse connection(*this);
   TDataSet* master = MasterDataSet();
   const bool masterActive = master && master->Active() && DataSource()->Enabled();
-  for (const auto& name : folian::db::DistinctParameterNames(sql, connection->Dialect())) {
+  // The alias may have changed its driver since the text was parsed.
+  if (connection->Dialect() != paramDialect_) ParseParameters(connection->Dialect());
+  for (const auto& name : paramNames_) {
     TParam* param = params_->FindParam(name);
     if (!param) DatabaseError("Parameter '" + name + "' not found");
     if (param->Bound()) {

@@ -19,7 +19,9 @@ class TQuery : public TDBDataSet {
   static void DefineClass(TPropertyBuilder<TQuery>& p);
 
   // Changing the text closes and unprepares the query and parses its
-  // parameters again (a parameter that keeps its name keeps its value).
+  // parameters again (a parameter that keeps its name keeps its value),
+  // in the dialect of the query's database: the names bound at the open
+  // are the names parsed here.
   TStrings* SQL() const { return sql_.get(); }
   TParams* Params() const { return params_.get(); }
   int ParamCount() const { return params_->Count(); }
@@ -45,9 +47,11 @@ class TQuery : public TDBDataSet {
   std::unique_ptr<folian::db::Statement> InternalOpenCursor() override;
   void RecordQuery(std::string& sql, std::vector<folian::db::Cell>& values, TRowOrder order) override;
   void InternalClose() override;
+  void DatabaseNameChanged() override { ParseParameters(Dialect()); }
 
  private:
   void SQLChanged();
+  void ParseParameters(folian::db::SqlDialect dialect);
   void MasterChanged();
 
   std::unique_ptr<TStringList> sql_;
@@ -55,6 +59,10 @@ class TQuery : public TDBDataSet {
   TMasterDataLink masterLink_;
   bool requestLive_ = false;
   bool prepared_ = false;
+  // The parameter names in order of first use, and the dialect they were
+  // read in.
+  std::vector<std::string> paramNames_;
+  folian::db::SqlDialect paramDialect_ = folian::db::SqlDialect::Sqlite;
   // The statement read for the field definitions, reused by the open.
   std::unique_ptr<folian::db::Statement> described_;
 };

@@ -28,8 +28,9 @@ class RecordCursor {
 
   std::int64_t RecNo() const { return recNo_; }  // 0 before the first move
   const Row& Current() const { return window_[static_cast<std::size_t>(recNo_ - first_)]; }
-  // The number of records, once the end has been reached; -1 before.
-  std::int64_t KnownCount() const { return atEnd_ ? read_ : -1; }
+  // The number of records, once the end has been reached or when the
+  // statement has it; -1 otherwise.
+  std::int64_t KnownCount() const { return atEnd_ ? read_ : statement_->RowCount(); }
 
  private:
   // Reads the next row into the window; false at the end.

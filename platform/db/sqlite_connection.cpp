@@ -4,9 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <filesystem>
+#include <mutex>
+#include <utility>
+#include <vector>
 
+#include "platform/db/statement_wait.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/flag_scope.h"
 #include "platform/rtl/string_utils.h"
 
 namespace folian::db {
@@ -16,6 +22,21 @@ namespace {
 constexpr std::array<std::string_view, 6> kSchemaPragmas = {"table_info", "table_xinfo", "index_list",
                                                             "index_info", "index_xinfo", "foreign_key_list"};
 
+// Far above any real report, low enough that a query cannot take the
+// machine's memory: the largest value, and the heap of all connections
+// (SQLite's heap limit is the process's).
+constexpr int kValueLimit = 256 * 1024 * 1024;
+constexpr sqlite3_int64 kHeapLimit = 256 * 1024 * 1024;
+// Virtual-machine steps between two looks at the wait hook's clock.
+constexpr int kProgressSteps = 1000;
+
+std::string Reason(sqlite3* db, int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_TOOBIG: return "A value is larger than a report may hold (256 MB)";
+    case SQLITE_NOMEM: return "The SQL statement needs more memory than a report may use (256 MB)";
+    default: return sqlite3_errmsg(db);
+  }
+}
 
 class Handle {
  public:
@@ -34,7 +55,11 @@ class Handle {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, kValueLimit);
+    static std::once_flag heapLimit;
+    std::call_once(heapLimit, [] { sqlite3_hard_heap_limit64(kHeapLimit); });
     sqlite3_set_authorizer(db_, &Handle::Authorize, this);
+    sqlite3_progress_handler(db_, kProgressSteps, &Handle::Progress, this);
     // A file that is not a database fails only on first use.
     sqlite3_stmt* probe = nullptr;
     const int prc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &probe, nullptr);
@@ -45,7 +70,10 @@ class Handle {
       throw EDatabaseError("Cannot open database " + path + ": " + reason);
     }
   }
-  ~Handle() { sqlite3_close(db_); }
+  ~Handle() {
+    FinalizeDeferred();
+    sqlite3_close(db_);
+  }
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
 
@@ -53,7 +81,47 @@ class Handle {
   const std::string& refusal() const { return refusal_; }
   void ClearRefusal() { refusal_.clear(); }
 
+  // Runs a call into SQLite (a prepare or a step) that the wait hook may
+  // cancel; raises when it was cancelled or the hook raised.
+  template <typename Call>
+  int Run(Call&& call) {
+    CheckConnectionIdle(busy_);
+    TFlagScope busy(busy_);
+    StatementWait wait;
+    wait_ = &wait;
+    const int rc = call();
+    wait_ = nullptr;
+    FinalizeDeferred();
+    if (hookError_) std::rethrow_exception(std::exchange(hookError_, nullptr));
+    if ((rc & 0xff) == SQLITE_INTERRUPT && wait.Cancelled()) StatementWait::RaiseCancelled();
+    return rc;
+  }
+  // Raises when a statement of this connection is running.
+  void CheckIdle() const { CheckConnectionIdle(busy_); }
+  // A statement freed while another one runs goes once that one is done.
+  void Finalize(sqlite3_stmt* stmt) {
+    if (busy_)
+      deferred_.push_back(stmt);
+    else
+      sqlite3_finalize(stmt);
+  }
+
  private:
+  void FinalizeDeferred() {
+    for (sqlite3_stmt* stmt : std::exchange(deferred_, {})) sqlite3_finalize(stmt);
+  }
+
+  static int Progress(void* self) {
+    auto* handle = static_cast<Handle*>(self);
+    if (!handle->wait_) return 0;
+    try {
+      return handle->wait_->CancelRequested() ? 1 : 0;
+    } catch (...) {
+      handle->hookError_ = std::current_exception();
+      return 1;
+    }
+  }
+
   static int Authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*) {
     auto* handle = static_cast<Handle*>(self);
     switch (action) {
@@ -64,6 +132,11 @@ class Handle {
       case SQLITE_FUNCTION:
         if (arg2 && SameText(arg2, "load_extension")) {
           handle->refusal_ = "Loading extensions is not allowed";
+          return SQLITE_DENY;
+        }
+        // Its one-argument form hands out a native pointer.
+        if (arg2 && SameText(arg2, "fts3_tokenizer")) {
+          handle->refusal_ = "The function fts3_tokenizer is not allowed";
           return SQLITE_DENY;
         }
         return SQLITE_OK;
@@ -84,6 +157,10 @@ class Handle {
 
   sqlite3* db_ = nullptr;
   std::string refusal_;
+  bool busy_ = false;
+  StatementWait* wait_ = nullptr;  // of the call running now
+  std::exception_ptr hookError_;
+  std::vector<sqlite3_stmt*> deferred_;
 };
 
 class SqliteStatement : public Statement {
@@ -96,16 +173,16 @@ class SqliteStatement : public Statement {
       columns_.push_back({sqlite3_column_name(stmt_, i), decl ? decl : ""});
     }
   }
-  ~SqliteStatement() override { sqlite3_finalize(stmt_); }
+  ~SqliteStatement() override { handle_->Finalize(stmt_); }
 
   int ColumnCount() const override { return static_cast<int>(columns_.size()); }
   const ColumnInfo& Column(int index) const override { return columns_.at(index); }
 
   bool Step() override {
-    const int rc = sqlite3_step(stmt_);
+    const int rc = handle_->Run([this] { return sqlite3_step(stmt_); });
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw EDatabaseError(sqlite3_errmsg(handle_->get()));
+    throw EDatabaseError(Reason(handle_->get(), rc));
   }
 
   void Read(int column, Cell& out) override {
@@ -138,7 +215,10 @@ class SqliteStatement : public Statement {
     }
   }
 
-  void Restart() override { sqlite3_reset(stmt_); }
+  void Restart() override {
+    handle_->CheckIdle();
+    sqlite3_reset(stmt_);
+  }
 
  private:
   std::shared_ptr<Handle> handle_;
@@ -177,9 +257,11 @@ class SqliteConnection : public Connection {
     handle_->ClearRefusal();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v3(handle_->get(), text.c_str(), static_cast<int>(text.size()), 0, &stmt, &tail);
+    const int rc = handle_->Run([&] {
+      return sqlite3_prepare_v3(handle_->get(), text.c_str(), static_cast<int>(text.size()), 0, &stmt, &tail);
+    });
     if (rc != SQLITE_OK) {
-      std::string reason = handle_->refusal().empty() ? sqlite3_errmsg(handle_->get()) : handle_->refusal();
+      std::string reason = handle_->refusal().empty() ? Reason(handle_->get(), rc) : handle_->refusal();
       sqlite3_finalize(stmt);
       throw EDatabaseError("The SQL statement was refused: " + reason);
     }

@@ -1,5 +1,6 @@
 #include "platform/printing/print_job.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include "platform/printing/pdf_output.h"
 #include "platform/printing/print_service.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
 
 PdfFileOutput::PdfFileOutput(const std::string& folder, const std::string& title)
     : folder_(folder), title_(title), file_(QDir(QString::fromStdString(folder)).filePath(".folian-print-XXXXXX")) {
@@ -23,6 +25,9 @@ std::string PdfFileOutput::Commit() {
   // A hard link publishes the file without ever replacing an existing one;
   // the temporary name goes with file_.
   const std::string from = temporaryName_.toStdString();
+  // Written privately; published with the mode any saved file gets.
+  if (::chmod(from.c_str(), NewFileMode()) != 0)
+    throw EPrinter("Cannot write the PDF file " + from + ": " + std::strerror(errno));
   for (Integer attempt = 1;; ++attempt) {
     std::string target = PdfOutputPath(folder_, title_, attempt);
     if (::link(from.c_str(), target.c_str()) == 0) return target;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -50,17 +49,6 @@ struct TAtomicFileStream::Prepared {
   int fd;
 };
 
-namespace {
-// The process's file-creation mask, read without changing it.
-mode_t ProcessUmask() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
-  return 022;
-}
-}  // namespace
-
 TAtomicFileStream::Prepared TAtomicFileStream::Prepare(const std::string& fileName) {
   Prepared p{ResolveTarget(fileName), {}, -1};
   p.fd = TryCreateUniqueFile(FolderOf(p.target), kTempPrefix, kTempExtension, p.temp);
@@ -82,7 +70,7 @@ void TAtomicFileStream::Commit() {
   try {
     struct stat old {};
     // A replaced file keeps its permissions; a new one gets the usual ones.
-    mode_t mode = ::stat(targetName_.c_str(), &old) == 0 ? old.st_mode & 07777 : 0666 & ~ProcessUmask();
+    mode_t mode = ::stat(targetName_.c_str(), &old) == 0 ? old.st_mode & 07777 : static_cast<mode_t>(NewFileMode());
     ::fchmod(Handle(), mode);
     Flush();
     CloseHandle();

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <vector>
 
 #include "platform/rtl/datetime.h"
@@ -132,6 +133,15 @@ std::string GetCurrentDir() {
     buffer.resize(buffer.size() * 2);
   }
   return buffer.data();
+}
+
+unsigned NewFileMode() {
+  // Read without changing it: umask() would set it, and other threads see that.
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0) return 0666u & ~static_cast<unsigned>(std::stoul(line.substr(6), nullptr, 8));
+  return 0644u;
 }
 
 std::string ExeName() {

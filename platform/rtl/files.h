@@ -38,6 +38,8 @@ std::optional<TDateTime> FileAge(const std::string& fileName);
 // Size in bytes, -1 when the file is missing.
 Int64 FileSize(const std::string& fileName);
 std::string GetCurrentDir();
+// The mode a newly saved file gets: 0666 less the user's umask.
+unsigned NewFileMode();
 
 // The running program's file (from /proc/self/exe) and its folder with a
 // trailing separator.

@@ -22,13 +22,13 @@ constexpr const char* kAlias = "ExpressionFields";
 const std::string kScript =
     "CREATE TABLE CUSTOMER (Id INTEGER, Name VARCHAR(30), Balance FLOAT, Active BOOLEAN, Joined DATE,"
     " Notes VARCHAR(40), Es INTEGER, Small SMALLINT, Price MONEY, Total NUMERIC(10,2), At TIME, Stamp DATETIME,"
-    " Memo TEXT, Photo BLOB, \"Count\" INTEGER, \"Order-No\" INTEGER, Long VARCHAR(400));"
+    " Memo MEMO, Photo BLOB, \"Count\" INTEGER, \"Order-No\" INTEGER, Long VARCHAR(400), Body TEXT);"
     "INSERT INTO CUSTOMER VALUES (1, 'Ann', 10.5, 1, '2020-01-15', 'first', 5, 7, 1.25, 3.5, '10:30:00',"
     " '2020-01-15 10:30:00', 'a memo', x'00ff', 42, 9, '" +
     std::string(300, 'x') +
-    "');"
+    "', 'first body');"
     "INSERT INTO CUSTOMER VALUES (2, 'Bob', -2.25, 0, '2021-02-01', 'second', 6, 8, 2.5, 4.5, '11:00:00',"
-    " '2021-02-01 11:00:00', 'b memo', x'01', 43, 10, 'short');"
+    " '2021-02-01 11:00:00', 'b memo', x'01', 43, 10, 'short', 'second body');"
     "CREATE TABLE ORDERS (Id INTEGER, Name VARCHAR(30), Amount FLOAT);"
     "INSERT INTO ORDERS VALUES (1, 'Order one', 100.0), (2, 'Order two', 50.5), (3, 'Order three', 10.0);";
 
@@ -90,6 +90,20 @@ TEST_F(FieldReferenceTest, KindsFollowTheFieldClass) {
     EXPECT_EQ(Eval(dateField), "string '" + customer->FieldByName(dateField)->DisplayText() + "'") << dateField;
     EXPECT_FALSE(customer->FieldByName(dateField)->DisplayText().empty()) << dateField;
   }
+}
+
+// TEXT is how SQLite and PostgreSQL users declare strings: such a column is
+// a string to every function and operator.
+TEST_F(FieldReferenceTest, TextColumnsAreStrings) {
+  const Case cases[] = {
+      {"Body", "string 'first body'"},
+      {"UPPER(Body)", "string 'FIRST BODY'"},
+      {"COPY(Body, 1, 5)", "string 'first'"},
+      {"IF(Body = 'first body', 'yes', 'no')", "string 'yes'"},
+      {"Body > [Notes]", "boolean True"},
+      {"Body + '!'", "string 'first body!'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Eval(c.expression), c.expected) << c.expression;
 }
 
 TEST_F(FieldReferenceTest, QualifiedAndUnqualifiedNames) {

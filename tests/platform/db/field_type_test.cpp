@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace folian::db {
 namespace {
 
@@ -44,9 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"TIME", ftTime, 0, 0}, MappingCase{"DATETIME", ftDateTime, 0, 0},
                       MappingCase{"TIMESTAMP", ftDateTime, 0, 0}, MappingCase{"CHAR(4)", ftString, 4, 0},
                       MappingCase{"VARCHAR(30)", ftString, 30, 0}, MappingCase{"varchar ( 12 )", ftString, 12, 0},
-                      MappingCase{"TEXT", ftMemo, 0, 0}, MappingCase{"BLOB", ftBlob, 0, 0},
+                      MappingCase{"TEXT", ftString, 255, 0}, MappingCase{"text", ftString, 255, 0},
+                      MappingCase{"VARCHAR", ftString, 255, 0}, MappingCase{"MEMO", ftMemo, 0, 0},
+                      MappingCase{"CLOB", ftMemo, 0, 0}, MappingCase{"BLOB", ftBlob, 0, 0},
                       MappingCase{"GRAPHIC", ftGraphic, 0, 0}, MappingCase{"", ftString, 255, 0},
-                      MappingCase{"WHATEVER", ftString, 255, 0}));
+                      MappingCase{"WHATEVER", ftString, 255, 0}),
+    [](const ::testing::TestParamInfo<MappingCase>& info) {
+      // "varchar ( 12 )" -> "varchar_12_"; the index keeps "TEXT" and "text" apart.
+      std::string name = std::to_string(info.index) + "_";
+      for (const char* c = info.param.declared; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        else if (name.back() != '_') name += '_';
+      return name;
+    });
 
 }  // namespace
 }  // namespace folian::db

@@ -20,7 +20,7 @@ namespace {
 const char* kTypesScript = R"sql(
 CREATE TABLE typed (
   i INTEGER PRIMARY KEY, s SMALLINT, w WORD, b BOOLEAN, f FLOAT, m MONEY, n NUMERIC(10,2),
-  d DATE, t TIME, dt DATETIME, c VARCHAR(8), x TEXT, y BLOB, g GRAPHIC, a AUTOINC);
+  d DATE, t TIME, dt DATETIME, c VARCHAR(8), x MEMO, y BLOB, g GRAPHIC, a AUTOINC);
 INSERT INTO typed VALUES (1234, -5, 65535, 1, 1234.5, 19.99, 12.25, '2024-02-29', '13:45:30',
   '2023-12-31 23:59:58', 'Text', 'line 1' || char(13, 10) || 'line 2', X'00FF10', X'424D', 7);
 INSERT INTO typed (i) VALUES (9999);

@@ -2,7 +2,10 @@
 // that the tests start on loopback.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/edits.h"
@@ -12,10 +15,11 @@
 #include "platform/db/password_prompt.h"
 #include "platform/db/query.h"
 #include "platform/db/session.h"
+#include "platform/db/statement_wait.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/exceptions.h"
-#include "tests/platform/db/pg_server.h"
 #include "tests/platform/db/shop_checks.h"
+#include "tests/support/pg_server.h"
 
 namespace folian::test {
 namespace {
@@ -34,7 +38,20 @@ CREATE TABLE one (id INTEGER PRIMARY KEY, v VARCHAR(5));
 INSERT INTO one VALUES (1, 'only');
 CREATE ROLE asker LOGIN PASSWORD 'ask-me';
 GRANT SELECT ON cust TO asker;
+GRANT SELECT ON ALL TABLES IN SCHEMA public TO reader;
+ALTER ROLE reader SET log_statement = 'all';
+SELECT lo_from_bytea(4242, 'kept');
+ALTER LARGE OBJECT 4242 OWNER TO reader;
+CREATE ROLE boss SUPERUSER NOLOGIN;
+GRANT boss TO deputy;
+GRANT pg_write_server_files TO filer;
+GRANT pg_read_server_files TO peeker;
+GRANT pg_execute_server_program TO runner;
 )sql";
+
+// Login roles the tests connect as; the reader holds nothing but SELECT.
+const char* const kRoles[] = {"reader", "deputy", "filer", "peeker", "runner"};
+constexpr const char* kRolePassword = "role-pw";
 
 class PostgreSqlTest : public ::testing::Test {
  protected:
@@ -44,6 +61,7 @@ class PostgreSqlTest : public ::testing::Test {
     StartDatabase();
     if (!PgServer::MissingReason().empty()) return;
     server_ = std::make_unique<PgServer>();
+    for (const char* role : kRoles) server_->AddLoginRole(role, kRolePassword);
     server_->Execute(kPgShopScript);
   }
   static void TearDownTestSuite() { server_.reset(); }
@@ -52,18 +70,45 @@ class PostgreSqlTest : public ::testing::Test {
     if (const std::string reason = PgServer::MissingReason(); !reason.empty()) GTEST_SKIP() << reason;
     // The superuser's password comes from the driver's own password file.
     setenv("PGPASSFILE", server_->WritePasswordFile((passwords_ / "pgpass").string()).c_str(), 1);
-    folian::db::AliasDefinition alias;
-    alias.name = kAlias;
-    alias.driver = folian::db::AliasDriver::PostgreSql;
-    alias.server = {"127.0.0.1", server_->Port(), "postgres", server_->User()};
-    folian::db::SaveAlias(alias);
+    SaveAlias(kAlias, "reader");
   }
-  void TearDown() override { folian::db::RemoveAlias(kAlias); }
+  void TearDown() override {
+    for (const std::string& alias : aliases_) folian::db::RemoveAlias(alias);
+  }
+
+  // An alias on the server connecting as `user`; removed after the test.
+  void SaveAlias(const std::string& name, const std::string& user, bool trusted = false) {
+    folian::db::AliasDefinition alias;
+    alias.name = name;
+    alias.driver = folian::db::AliasDriver::PostgreSql;
+    alias.server = {"127.0.0.1", server_->Port(), "postgres", user};
+    alias.trusted = trusted;
+    folian::db::SaveAlias(alias);
+    aliases_.push_back(name);
+  }
+
+  TQuery* Query(const std::string& sql, const std::string& alias = kAlias) {
+    auto* query = Create<TQuery>(owner_.get());
+    query->SetDatabaseName(alias);
+    query->SQL()->SetText(sql);
+    return query;
+  }
+
+  // The message Open raised, or "" when it opened.
+  std::string OpenError(const std::string& sql, const std::string& alias = kAlias) {
+    TQuery* query = Query(sql, alias);
+    std::string message;
+    try {
+      query->Open();
+    } catch (const EDatabaseError& e) {
+      message = e.Message();
+    }
+    query->Free();
+    return message;
+  }
 
   long long Count(const std::string& table) {
-    auto* query = Create<TQuery>(owner_.get());
-    query->SetDatabaseName(kAlias);
-    query->SQL()->SetText("SELECT count(*) FROM " + table);
+    TQuery* query = Query("SELECT count(*) FROM " + table);
     query->Open();
     const long long count = query->Fields()[0]->AsInteger();
     query->Free();
@@ -71,6 +116,7 @@ class PostgreSqlTest : public ::testing::Test {
   }
 
   static inline std::unique_ptr<PgServer> server_;
+  std::vector<std::string> aliases_;
   TempDir passwords_{"folian-pgpass"};
   TObjectPtr<TComponent> owner_ = CreateUnique<TComponent>(nullptr);
 };
@@ -121,11 +167,7 @@ TEST_F(PostgreSqlTest, OnlyOneReadingStatementOpens) {
 }
 
 TEST_F(PostgreSqlTest, AsksForAPasswordThePasswordFileLacks) {
-  folian::db::AliasDefinition alias;
-  alias.name = "AskerPg";
-  alias.driver = folian::db::AliasDriver::PostgreSql;
-  alias.server = {"127.0.0.1", server_->Port(), "postgres", "asker"};
-  folian::db::SaveAlias(alias);
+  SaveAlias("AskerPg", "asker");
   auto* query = Create<TQuery>(owner_.get());
   query->SetDatabaseName("AskerPg");
   query->SQL()->SetText("SELECT name FROM cust ORDER BY id");
@@ -145,15 +187,10 @@ TEST_F(PostgreSqlTest, AsksForAPasswordThePasswordFileLacks) {
   EXPECT_EQ(asked, (std::vector<std::string>{"AskerPg/asker", "AskerPg/asker", "AskerPg/asker"}));
   query->Close();
   Session()->OnPassword = nullptr;
-  folian::db::RemoveAlias("AskerPg");
 }
 
 TEST_F(PostgreSqlTest, ThePasswordPromptAnswersTheServer) {
-  folian::db::AliasDefinition alias;
-  alias.name = "AskerPg";
-  alias.driver = folian::db::AliasDriver::PostgreSql;
-  alias.server = {"127.0.0.1", server_->Port(), "postgres", "asker"};
-  folian::db::SaveAlias(alias);
+  SaveAlias("AskerPg", "asker");
   InstallDatabasePasswordPrompt();
   std::vector<std::string> prompts;
   TDialogHookScope hook([&prompts](TObject& dialog) {
@@ -170,7 +207,117 @@ TEST_F(PostgreSqlTest, ThePasswordPromptAnswersTheServer) {
   EXPECT_EQ(prompts, (std::vector<std::string>{"Password of asker for AskerPg:"}));
   query->Close();
   Session()->OnPassword = nullptr;
-  folian::db::RemoveAlias("AskerPg");
+}
+
+// Whatever a function in a report statement would write is refused or
+// undone with the statement's transaction.
+TEST_F(PostgreSqlTest, WritesByFunctionsAreRolledBack) {
+  for (const char* sql : {"SELECT lo_from_bytea(0, 'new'::bytea)", "SELECT lo_create(0)", "SELECT lo_unlink(4242)",
+                          "SELECT pg_notify('reports', 'ran')"})
+    OpenError(sql);
+  EXPECT_EQ(Count("pg_largeobject_metadata"), 1);  // 4242 alone, still there
+  for (const char* sql : {"SELECT pg_switch_wal()", "SELECT pg_reload_conf()", "SELECT pg_stat_reset()"})
+    EXPECT_NE(OpenError(sql), "") << sql;
+}
+
+// A read-only transaction does not keep such roles from the server's
+// files: they are refused unless the alias is marked trusted.
+TEST_F(PostgreSqlTest, RolesThatReachTheServersFilesConnectOnlyWhenTrusted) {
+  struct Case {
+    std::string role;
+    bool refused;
+  };
+  const Case cases[] = {{"reader", false}, {server_->User(), true}, {"deputy", true},
+                        {"filer", true},   {"peeker", true},         {"runner", true}};
+  for (const Case& c : cases) {
+    SaveAlias("RolePg", c.role);
+    const std::string refusal = OpenError("SELECT 1", "RolePg");
+    EXPECT_EQ(refusal.find("the role " + c.role + " may reach the server's files or programs") != std::string::npos,
+              c.refused)
+        << c.role << ": " << refusal;
+    SaveAlias("RolePg", c.role, true);
+    EXPECT_EQ(OpenError("SELECT 1", "RolePg"), "") << c.role;
+  }
+}
+
+TEST_F(PostgreSqlTest, AServerFileExportNeedsATrustedAlias) {
+  TempDir exports{"folian-pg-export"};
+  std::filesystem::permissions(exports.path(), std::filesystem::perms::all);  // the server's user writes here
+  const std::string target = (exports / "exported").string();
+  const std::string sql = "SELECT lo_export(4242, '" + target + "')";
+  EXPECT_NE(OpenError(sql), "");
+  SaveAlias("SuperPg", server_->User());
+  EXPECT_NE(OpenError(sql, "SuperPg"), "");
+  EXPECT_FALSE(std::filesystem::exists(target));
+  // Trusted, the server writes the file: no transaction undoes that.
+  SaveAlias("SuperPg", server_->User(), true);
+  EXPECT_EQ(OpenError(sql, "SuperPg"), "");
+  EXPECT_TRUE(std::filesystem::exists(target));
+}
+
+TEST_F(PostgreSqlTest, TheWaitHookCancelsARunningStatement) {
+  int asked = 0;
+  std::string reentrant;
+  TQuery* other = Query("SELECT 1");
+  other->Open();
+  {
+    folian::db::StatementWaitScope hook([&] {
+      // What the hook runs cannot use the connection the statement waits
+      // on; a query freed meanwhile lets go of the server after it.
+      if (++asked == 1) {
+        reentrant = OpenError("SELECT 1");
+        other->Free();
+      }
+      return asked >= 2;
+    });
+    const std::string error = OpenError("SELECT pg_sleep(60)");
+    EXPECT_NE(error.find("The SQL statement was cancelled"), std::string::npos) << error;
+  }
+  EXPECT_GE(asked, 2);
+  EXPECT_NE(reentrant.find("busy with a running statement"), std::string::npos) << reentrant;
+  EXPECT_EQ(Count("cust"), 4);  // the connection goes on
+}
+
+// The statement runs once per open, however the cursor then moves, and
+// the record count comes from the rows fetched.
+TEST_F(PostgreSqlTest, EachOpenRunsTheStatementOnce) {
+  const std::string tag = "once-per-open";
+  auto executions = [&] {
+    const std::string log = server_->LogText();
+    int count = 0;
+    for (std::size_t at = log.find("DETAIL:  prepare:"); at != std::string::npos;
+         at = log.find("DETAIL:  prepare:", at + 1))
+      if (log.substr(at, log.find('\n', at) - at).find(tag) != std::string::npos) ++count;
+    return count;
+  };
+  const int before = executions();
+  TQuery* query = Query("SELECT n, '" + tag + "'::name AS tag FROM nums ORDER BY n");
+  query->Open();
+  EXPECT_EQ(query->RecordCount(), 2000);
+  query->Last();
+  query->First();
+  query->MoveBy(1500);
+  query->First();
+  EXPECT_EQ(query->FieldByName("n")->AsInteger(), 1);
+  EXPECT_EQ(executions() - before, 1) << server_->LogText();
+}
+
+TEST_F(PostgreSqlTest, ParametersAreFoundAsTheServerReadsThem) {
+  // To SQLite "[...]" would be a quoted name.
+  TQuery* query = Query("SELECT (ARRAY[10, 20, 30, 40])[2: :lim] AS slice, 'x'::text AS cast");
+  ASSERT_EQ(query->ParamCount(), 1);
+  EXPECT_EQ(query->Params()->Items(0)->Name(), "lim");
+  query->ParamByName("lim")->SetAsInteger(3);
+  query->Open();
+  EXPECT_EQ(query->FieldByName("slice")->AsString(), "{20,30}");
+}
+
+// TEXT and VARCHAR without a length are strings, as their values are.
+TEST_F(PostgreSqlTest, TextColumnsAreStringFields) {
+  TQuery* query = Query("SELECT 'a'::text AS t, 'b'::varchar AS v, repeat('x', 300)::text AS long");
+  query->Open();
+  for (const char* name : {"t", "v", "long"}) EXPECT_EQ(query->FieldByName(name)->DataType(), ftString) << name;
+  EXPECT_EQ(query->FieldByName("long")->AsString(), std::string(300, 'x'));
 }
 
 }  // namespace

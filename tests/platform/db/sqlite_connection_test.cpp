@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/db/statement_wait.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/db_test_support.h"
 #include "tests/support/test_environment.h"
@@ -29,6 +30,16 @@ class SqliteConnectionTest : public ::testing::Test {
     return "";
   }
 
+  // The message that preparing or reading the first row raised, or "".
+  std::string RunError(const std::string& sql) {
+    try {
+      connection_->OpenQuery(sql, {})->Step();
+    } catch (const EDatabaseError& e) {
+      return e.Message();
+    }
+    return "";
+  }
+
   test::TempDir dir_;
   std::string path_ = (dir_ / "data.db").string();
   std::unique_ptr<Connection> connection_;
@@ -47,6 +58,7 @@ TEST_F(SqliteConnectionTest, RefusesAnythingButOneReadingStatement) {
       {"INSERT INTO t VALUES (9, 'nine')", "Only statements that read data are allowed"},
       {"ATTACH DATABASE 'other.db' AS other", "ATTACH and DETACH are not allowed"},
       {"SELECT load_extension('x')", "Loading extensions is not allowed"},
+      {"SELECT fts3_tokenizer('simple')", "The function fts3_tokenizer is not allowed"},
       {"PRAGMA journal_mode = WAL", "PRAGMA statements are not allowed"},
       {"BEGIN", "Only statements that read data are allowed"},
       {"CREATE TABLE u (a)", "Only statements that read data are allowed"},
@@ -61,6 +73,43 @@ TEST_F(SqliteConnectionTest, RefusesAnythingButOneReadingStatement) {
   }
   EXPECT_EQ(test::CountRows(path_, "t"), 3);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "other.db"));
+}
+
+TEST_F(SqliteConnectionTest, ValuesAndMemoryStayWithinTheReportLimits) {
+  struct Case {
+    const char* sql;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"SELECT zeroblob(400000000)", "A value is larger than a report may hold (256 MB)"},
+      {"SELECT length(randomblob(200000000) || randomblob(50000000))",
+       "The SQL statement needs more memory than a report may use (256 MB)"},
+      {"SELECT length(zeroblob(100000000))", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunError(c.sql), c.message) << c.sql;
+}
+
+TEST_F(SqliteConnectionTest, TheWaitHookCancelsARunningStatement) {
+  int asked = 0;
+  std::string reentrant;
+  std::unique_ptr<Statement> other = connection_->OpenQuery("SELECT name FROM t", {});
+  {
+    StatementWaitScope hook([&] {
+      // What the hook runs cannot use the connection the statement waits
+      // on; a statement freed meanwhile goes after it.
+      if (++asked == 1) {
+        reentrant = RunError("SELECT 1");
+        other.reset();
+      }
+      return asked >= 2;
+    });
+    EXPECT_EQ(RunError("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 5000000000)"
+                       " SELECT count(*) FROM c"),
+              "The SQL statement was cancelled");
+  }
+  EXPECT_GE(asked, 2);
+  EXPECT_EQ(reentrant, "The database is busy with a running statement");
+  EXPECT_EQ(RunError("SELECT count(*) FROM t"), "");  // the connection goes on
 }
 
 TEST_F(SqliteConnectionTest, BindsValuesInOrderOfFirstUse) {

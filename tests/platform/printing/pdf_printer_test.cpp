@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/gdi_constants.h"
@@ -148,6 +150,19 @@ TEST_F(PdfPrinterTest, TitlesNameFilesThatNeverReplaceOthersNorLeaveTheFolder) {
   EXPECT_EQ(PrintOnePage("", "four").filename(), "Document.pdf");
   EXPECT_EQ(PrintOnePage("Invoice.PDF", "five").filename(), "Invoice.pdf");
   EXPECT_EQ(output.Files().size(), 5u);
+}
+
+// A report printed into a shared folder is readable as the user's umask
+// allows, as any saved file is; while it prints it is the user's alone.
+TEST_F(PdfPrinterTest, PrintedFilesTakeTheUsersUmask) {
+  for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+    const mode_t old = ::umask(mask);
+    const auto pdf = PrintOnePage("Shared " + std::to_string(mask), "text");
+    ::umask(old);
+    struct stat info {};
+    ASSERT_EQ(::stat(pdf.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << pdf;
+  }
 }
 
 TEST(PdfOutput, FileNamesFromTitles) {

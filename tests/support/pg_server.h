@@ -5,6 +5,8 @@
 // refuses root. Connections over TCP need a password (the superuser's is
 // kSuperuserPassword); the local socket is trusted.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/test_environment.h"
 
@@ -25,11 +27,16 @@ class PgServer {
 
   int Port() const { return port_; }
   const std::string& User() const { return user_; }
-  // A password file in the driver's own format giving the superuser's
-  // password for this server (for PGPASSFILE).
+  // Makes a login role with no rights beyond its own; its password joins
+  // the password file.
+  void AddLoginRole(const std::string& role, const std::string& password);
+  // A password file in the driver's own format giving the superuser's and
+  // the login roles' passwords for this server (for PGPASSFILE).
   std::string WritePasswordFile(const std::string& path) const;
   // Runs SQL as the cluster's superuser through psql; raises on failure.
   void Execute(const std::string& sql) const;
+  // What the server has written to its log so far.
+  std::string LogText() const;
 
  private:
   std::string Run(const std::string& command) const;
@@ -37,6 +44,7 @@ class PgServer {
   TempDir dir_{"folian-pg"};
   int port_ = 0;
   std::string user_ = "folian";
+  std::vector<std::pair<std::string, std::string>> roles_;
 };
 
 }  // namespace folian::test

@@ -1,4 +1,4 @@
-#include "tests/platform/db/pg_server.h"
+#include "tests/support/pg_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace folian::test {
@@ -92,10 +93,21 @@ void PgServer::Execute(const std::string& sql) const {
       std::to_string(port_) + " -U " + user_ + " -d postgres -f " + Quote(file));
 }
 
+void PgServer::AddLoginRole(const std::string& role, const std::string& password) {
+  Execute("CREATE ROLE \"" + role + "\" LOGIN PASSWORD '" + password + "';");
+  roles_.emplace_back(role, password);
+}
+
+std::string PgServer::LogText() const {
+  std::ifstream in(dir_.path() / "log");
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::string PgServer::WritePasswordFile(const std::string& path) const {
   {
     std::ofstream out(path);
     out << "127.0.0.1:" << port_ << ":*:" << user_ << ":" << kSuperuserPassword << "\n";
+    for (const auto& [role, password] : roles_) out << "127.0.0.1:" << port_ << ":*:" << role << ":" << password << "\n";
   }
   std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   return path;
