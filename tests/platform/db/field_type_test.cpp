@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/param_names.h"
+
 namespace folian::db {
 namespace {
 
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"VARCHAR(30)", ftString, 30, 0}, MappingCase{"varchar ( 12 )", ftString, 12, 0},
                       MappingCase{"TEXT", ftMemo, 0, 0}, MappingCase{"BLOB", ftBlob, 0, 0},
                       MappingCase{"GRAPHIC", ftGraphic, 0, 0}, MappingCase{"", ftString, 255, 0},
-                      MappingCase{"WHATEVER", ftString, 255, 0}));
+                      MappingCase{"WHATEVER", ftString, 255, 0}),
+    test::RowNamedBy<&MappingCase::declared>());
 
 }  // namespace
 }  // namespace folian::db
