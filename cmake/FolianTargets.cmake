@@ -45,8 +45,26 @@ function(folian_embed target symbol file)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# folian_add_test(<name> <command...>): a ctest entry that carries its whole
+# environment, so ctest, an IDE and scripts/test.sh run it alike: no display,
+# and in sanitizer builds the sanitizers' options with the suppressions for
+# what system libraries keep until the process ends.
+function(folian_add_test name)
+  add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set(environment QT_QPA_PLATFORM=offscreen FOLIAN_SOURCE_DIR=${CMAKE_SOURCE_DIR})
+  if(FOLIAN_SANITIZE OR FOLIAN_FUZZ)
+    list(APPEND environment
+      ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+      LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+endfunction()
+
 # folian_test(<target> <folder> DEPS <targets...>): one GoogleTest program per
-# folder of tests, each test case registered with ctest.
+# folder of tests, and one ctest entry per program: a process per test case
+# spent twenty times the tests' own time starting up. A failing entry's output
+# (gtest's brief report) names each failed case.
 function(folian_test target folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -54,12 +72,8 @@ function(folian_test target folder)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} folian_test_support GTest::gtest GTest::gmock)
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FOLIAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} folian_test_support GTest::gtest)
+  folian_add_test(${target} ${target} --gtest_brief=1)
 endfunction()
 
 # folian_fuzz_target(<name> <source> DEPS <targets...>): a libFuzzer program in
@@ -79,7 +93,6 @@ function(folian_fuzz_target name source)
   else()
     add_executable(replay_${name} ${source} ${CMAKE_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
     target_link_libraries(replay_${name} PRIVATE ${ARG_DEPS})
-    add_test(NAME fuzz_replay.${name} COMMAND replay_${name} ${corpus})
-    set_tests_properties(fuzz_replay.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    folian_add_test(fuzz_replay.${name} replay_${name} ${corpus})
   endif()
 endfunction()

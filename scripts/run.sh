@@ -2,6 +2,5 @@
 # Builds the program and starts it on the bundled demo database.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
 bash scripts/build.sh release --target folian
 exec build/release/folian "$@"

@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
-# Idempotent: does nothing (and says nothing) when everything is there.
+# setup.sh <use>: installs the Debian packages that one use needs and that are
+# missing; does nothing (and says nothing) when everything is there.
+#   run   building and running the program (the release and bench builds)
+#   test  the above and what the tests use: GoogleTest, the PostgreSQL server
+#         and driver, poppler's PDF tools, a virtual X server, Python
+#   fuzz  the above and clang with the runtime of its fuzzer
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libuemf-dev libcups2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core
-  clang libclang-rt-14-dev
-  postgresql poppler-utils xvfb xauth cups-daemon cups-client printer-driver-cups-pdf
-)
+run=(build-essential cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev libuemf-dev libcups2-dev
+     fonts-liberation2 fonts-dejavu-core)
+test=(libgtest-dev libqt6sql6-psql postgresql poppler-utils xvfb xauth python3
+      cups-daemon cups-client printer-driver-cups-pdf)
+# The unversioned runtime package follows whichever clang the release ships.
+fuzz=(clang libclang-rt-dev)
+
+case ${1:-run} in
+  run)  packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  fuzz) packages=("${run[@]}" "${test[@]}" "${fuzz[@]}") ;;
+  *) echo "unknown use: $1 (run, test or fuzz)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,5 +30,5 @@ done
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${sudo[@]}" apt-get update
+"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -86,7 +86,8 @@ std::string IsoDate(TDateTime value) { return FormatDateTime("yyyy-mm-dd", value
 std::string IsoTime(TDateTime value) {
   Word h, n, s, ms;
   DecodeTime(value, h, n, s, ms);
-  char buffer[16];
+  // Room for any Word in each place, not only for a valid time.
+  char buffer[sizeof "65535:65535:65535.65535"];
   if (ms != 0)
     std::snprintf(buffer, sizeof buffer, "%02u:%02u:%02u.%03u", h, n, s, ms);
   else

@@ -7,6 +7,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "tests/engine/ev_test_support.h"
+#include "tests/support/param_names.h"
 
 namespace folian::test {
 namespace {
@@ -28,14 +29,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"IF(TRUE, 1 = 1, 'x')", "boolean True"}, Case{"IF(1, 'a', 'b')", "error"},
                       Case{"IF(TRUE, 1)", "error"}, Case{"IF(TRUE, 1, 2, 3)", "error"},
                       Case{"IF(TRUE, 1/0, 2)", "error"}, Case{"TRUE", "boolean True"}, Case{"FALSE", "boolean False"},
-                      Case{"TRUE()", "boolean True"}, Case{"TRUE(1)", "error"}, Case{"FALSE(0)", "error"}));
+                      Case{"TRUE()", "boolean True"}, Case{"TRUE(1)", "error"}, Case{"FALSE(0)", "error"}),
+    RowNamedBy<&Case::expression>());
 
 INSTANTIATE_TEST_SUITE_P(Information, FunctionTest,
                          ::testing::Values(Case{"TYPEOF(1)", "string 'INTEGER'"}, Case{"TYPEOF(1.5)", "string 'FLOAT'"},
                                            Case{"TYPEOF('a')", "string 'STRING'"},
                                            Case{"TYPEOF(TRUE)", "string 'BOOLEAN'"},
                                            Case{"TYPEOF('a' + 1)", "string 'ERROR'"}, Case{"TYPEOF()", "error"},
-                                           Case{"TYPEOF(1, 2)", "error"}));
+                                           Case{"TYPEOF(1, 2)", "error"}),
+                         RowNamedBy<&Case::expression>());
 
 INSTANTIATE_TEST_SUITE_P(
     Text, FunctionTest,
@@ -57,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"COPY('h\xC3\xA9llo', 2, 2)", "string '\xC3\xA9l'"},
                       Case{"COPY('a,b', 1, 3)", "string 'a,b'"}, Case{"COPY('abc', 1.0, 2)", "error"},
                       Case{"COPY('abc', 1, 2.0)", "error"}, Case{"COPY(123, 1, 2)", "error"},
-                      Case{"COPY('abc', 1)", "error"}));
+                      Case{"COPY('abc', 1)", "error"}),
+    RowNamedBy<&Case::expression>());
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, FunctionTest,
@@ -69,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"DIV(7.5, 2)", "integer 4"}, Case{"DIV(2.5, 1)", "integer 2"},
                       Case{"DIV(-7, 2)", "integer -3"}, Case{"DIV(1, 0)", "error"}, Case{"DIV(1, 0.4)", "error"},
                       Case{"DIV(-2147483647-1, -1)", "error"}, Case{"DIV(-2147483647-1, 1)", "integer -2147483648"},
-                      Case{"DIV(1E20, 1)", "error"}, Case{"DIV('7', 2)", "error"}, Case{"DIV(7)", "error"}));
+                      Case{"DIV(1E20, 1)", "error"}, Case{"DIV('7', 2)", "error"}, Case{"DIV(7)", "error"}),
+    RowNamedBy<&Case::expression>());
 
 INSTANTIATE_TEST_SUITE_P(Formatting, FunctionTest,
                          ::testing::Values(Case{"FORMATNUMERIC('0.00', 3.14159)", "string '3.14'"},
@@ -77,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Formatting, FunctionTest,
                                            Case{"FORMATNUMERIC('000', 7)", "string '007'"},
                                            Case{"FORMATNUMERIC(1, 2)", "error"},
                                            Case{"FORMATNUMERIC('0', 'a')", "error"},
-                                           Case{"FORMATNUMERIC('0')", "error"}));
+                                           Case{"FORMATNUMERIC('0')", "error"}),
+                         RowNamedBy<&Case::expression>());
 
 INSTANTIATE_TEST_SUITE_P(
     FolSet, FunctionTest,
@@ -87,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"FOLSET(1, 'a||b')", "string ''"}, Case{"FOLSET(2, 'a||b')", "string 'b'"},
                       Case{"FOLSET(1, 'a|')", "string ''"}, Case{"FOLSET(0, '')", "string ''"},
                       Case{"FOLSET(1.0, 'a|b')", "error"}, Case{"FOLSET('1', 'a|b')", "error"},
-                      Case{"FOLSET(1, 2)", "error"}, Case{"FOLSET(1)", "error"}));
+                      Case{"FOLSET(1, 2)", "error"}, Case{"FOLSET(1)", "error"}),
+    RowNamedBy<&Case::expression>());
 
 TEST_F(EvaluatorTest, SqrtOfANegativeNumberRaisesOutOfValue) {
   evaluator.Prepare("SQRT(-1)");

@@ -15,6 +15,7 @@
 #include "platform/rtl/string_list.h"
 #include "tests/engine/memory_dataset.h"
 #include "tests/engine/printables_support.h"
+#include "tests/support/param_names.h"
 
 namespace folian::test {
 namespace {
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FieldCase{"qty", "#,##0.00", "1,234.00"}, FieldCase{"qty", "", "1234"},
                       FieldCase{"price", "0.000", "2.500"}, FieldCase{"sold", "dd-mm-yyyy", "05-03-2024"},
                       FieldCase{"instock", "0.00", "True"}, FieldCase{"name", "0.00", "Widget"},
-                      FieldCase{"note", "", "first|second"}, FieldCase{"missing", "", ""}));
+                      FieldCase{"note", "", "first|second"}, FieldCase{"missing", "", ""}),
+    (RowNamedBy<&FieldCase::field, &FieldCase::mask>()));
 
 TEST_F(DataTextTest, DesignShowsTheFieldNameAndComesBackAfterTheRun) {
   TQRDBText& text = DbText(Items(), "note");
@@ -289,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ExprValueTest,
                          ::testing::Values(ExprCase{"qty * 2", "", "2468"}, ExprCase{"qty * 2", "#,##0.0", "2,468.0"},
                                            ExprCase{"price / 2", "0.000", "1.250"}, ExprCase{"name + '!'", "", "Widget!"},
                                            ExprCase{"qty > 3", "", "True"}, ExprCase{"1 +", "", "1 +"},
-                                           ExprCase{"", "", " "}));
+                                           ExprCase{"", "", " "}),
+                         (RowNamedBy<&ExprCase::expression, &ExprCase::mask>()));
 
 TEST_F(ExprTest, DesignCaptionIsTheExpressionOrNone) {
   TQRExpr& expr = Add<TQRExpr>("Expr1");

@@ -8,6 +8,7 @@
 #include "engine/printables/label.h"
 #include "platform/graphics/screen_metrics.h"
 #include "tests/engine/printables_support.h"
+#include "tests/support/param_names.h"
 
 namespace folian::test {
 namespace {
@@ -273,7 +274,8 @@ TEST_P(DesignColorSchemeTest, ChosenFromTheScreensColourCount) {
 
 INSTANTIATE_TEST_SUITE_P(NumColors, DesignColorSchemeTest,
                          ::testing::Values(SchemeCase{0, true}, SchemeCase{16, true}, SchemeCase{256, true},
-                                           SchemeCase{257, false}, SchemeCase{-1, false}, SchemeCase{65536, false}));
+                                           SchemeCase{257, false}, SchemeCase{-1, false}, SchemeCase{65536, false}),
+                         [](const auto& info) { return ParamName(std::to_string(info.param.numColors) + "Colors"); });
 
 }  // namespace
 }  // namespace folian::test

@@ -7,6 +7,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "tests/engine/ev_test_support.h"
+#include "tests/support/param_names.h"
 
 namespace folian::test {
 namespace {
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Precedence, GrammarTest,
                                            Case{"(1 = 1) or (1 = 2)", "boolean True"},
                                            Case{"(1 = 1) and (1 = 2)", "boolean False"},
                                            Case{"1 or 2 * 3", "integer 7"}, Case{"6 and 3 + 1", "integer 3"},
-                                           Case{"((7))", "integer 7"}));
+                                           Case{"((7))", "integer 7"}),
+                         RowNamedBy<&Case::expression>());
 
 // Every additive and multiplicative chain evaluates left to right through
 // the exchange rule.
@@ -38,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Associativity, GrammarTest,
                                            Case{"100/10/2", "double 5"}, Case{"12/3*2", "double 8"},
                                            Case{"2*3/4", "double 1.5"}, Case{"10-(4-3)", "integer 9"},
                                            Case{"1-IF(TRUE, 1+1, 0)", "integer -1"}, Case{"7/0", "error"},
-                                           Case{"7.0/0", "error"}, Case{"7/0.0", "error"}));
+                                           Case{"7.0/0", "error"}, Case{"7/0.0", "error"}),
+                         RowNamedBy<&Case::expression>());
 
 INSTANTIATE_TEST_SUITE_P(Constants, GrammarTest,
                          ::testing::Values(Case{"", "string ' '"}, Case{"   ", "error"}, Case{"'abc'", "string 'abc'"},
@@ -50,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Constants, GrammarTest,
                                            Case{"2147483647", "integer 2147483647"},
                                            Case{"2147483647 + 1", "integer -2147483648"}, Case{"12abc", "error"},
                                            Case{"(1+2", "error"}, Case{"1+2)", "error"}, Case{"()", "error"},
-                                           Case{"#", "error"}, Case{"\t1", "error"}));
+                                           Case{"#", "error"}, Case{"\t1", "error"}),
+                         RowNamedBy<&Case::expression>());
 
 INSTANTIATE_TEST_SUITE_P(Signs, GrammarTest,
                          ::testing::Values(Case{"-5", "integer -5"}, Case{"- 5", "integer -5"}, Case{"+5", "integer 5"},
@@ -58,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Signs, GrammarTest,
                                            Case{"-2+3", "integer 1"}, Case{"-'a'", "error"}, Case{"+'a'", "string 'a'"},
                                            Case{"not (1 = 1)", "boolean False"}, Case{"NOT(1 = 2)", "boolean True"},
                                            Case{"not TRUE", "boolean False"}, Case{"-(1 = 1)", "boolean False"},
-                                           Case{"not", "error"}));
+                                           Case{"not", "error"}),
+                         RowNamedBy<&Case::expression>());
 
 // The quirks of the grammar, kept as the parser has always read them.
 INSTANTIATE_TEST_SUITE_P(Quirks, GrammarTest,
@@ -87,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Quirks, GrammarTest,
                              // An empty argument is an error operand, harmless where it is not used.
                              Case{"IF(FALSE,,2)", "integer 2"}, Case{"IF(TRUE,,2)", "error"},
                              // The last character of an argument text is never a separator.
-                             Case{"IF(TRUE, 1,)", "error"}));
+                             Case{"IF(TRUE, 1,)", "error"}),
+                         RowNamedBy<&Case::expression>());
 
 TEST_F(EvaluatorTest, RejectedNumberConstantsRaiseOutOfPrepare) {
   for (const char* expression : {"1E-5", "1.2.3", "2147483648", "-2147483648", "1E", "1 + 99999999999"}) {

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{qrsVertLine, {{144, 100}, {144, 130}}, {{96, 115}, {120, 115}}},
                       ShapeCase{qrsHorLine, {{100, 115}, {180, 115}}, {{140, 96}, {140, 134}}},
                       ShapeCase{qrsTopAndBottom, {{140, 96}, {140, 134}}, {{140, 115}, {96, 115}}},
-                      ShapeCase{qrsRightAndLeft, {{96, 115}, {192, 115}}, {{140, 115}, {140, 96}}}));
+                      ShapeCase{qrsRightAndLeft, {{96, 115}, {192, 115}}, {{140, 115}, {140, 96}}}),
+    [](const auto& info) { return TEnumTraits<TQRShapeType>::Info().NameOf(info.param.shape); });
 
 TEST_F(GraphicPrintablesTest, ShapesPaintInTheDesignView) {
   TQRShape& shape = Add<TQRShape>("Shape1");

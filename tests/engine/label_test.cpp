@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     Alignments, LabelAutoSizeTest,
     ::testing::Values(AutoSizeCase{taLeftJustify, [](Integer) { return Integer{100}; }},
                       AutoSizeCase{taRightJustify, [](Integer w) { return 100 + 200 - w; }},
-                      AutoSizeCase{taCenter, [](Integer w) { return 100 + (200 - w) / 2; }}));
+                      AutoSizeCase{taCenter, [](Integer w) { return 100 + (200 - w) / 2; }}),
+    [](const auto& info) { return TEnumTraits<TAlignment>::Info().NameOf(info.param.alignment); });
 
 // Formatting the same text again is skipped, but only while nothing it
 // follows has changed: neither the AutoSize flag, which is written straight

@@ -7,6 +7,7 @@
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/screen_metrics.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"AutoSizeDropsLineFeeds", "a\nb", 10, true, true, {"ab"}},
         FormatCase{"CharactersAreNeverSplit", "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4", 25, true, false,
                    {"\xC3\xA4\xC3\xA4", ""}}),
-    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    folian::test::RowNamedBy<&FormatCase::name>());
 
 TEST(LineFormatterWords, WordsKeepTheirBreakCharacter) {
   EXPECT_EQ(SplitIntoWords("well-known text"), (Lines{"well-", "known ", "text"}));

@@ -9,6 +9,7 @@
 #include "engine/output/prepared_report_file.h"
 #include "platform/graphics/metafile.h"
 #include "tests/engine/report_page_support.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ const std::vector<DamageCase> kDamage = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedFileTest, ::testing::ValuesIn(kDamage),
-                         [](const auto& info) { return info.param.name; });
+                         folian::test::RowNamedBy<&DamageCase::name>());
 
 TEST(PreparedReportFileTest, AFileWithoutPagesLoadsEmpty) {
   TQRPageList run;

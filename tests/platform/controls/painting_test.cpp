@@ -213,7 +213,10 @@ TEST_P(ImagePlacement, ThePictureIsDrawnWhereTheSettingsSay) {
 INSTANTIATE_TEST_SUITE_P(Settings, ImagePlacement,
                          ::testing::Values(ImageCase{false, false, {9, 9}, {10, 10}},
                                            ImageCase{false, true, {15, 15}, {14, 14}},
-                                           ImageCase{true, false, {39, 39}, {40, 40}}));
+                                           ImageCase{true, false, {39, 39}, {40, 40}}),
+                         [](const auto& info) {
+                           return info.param.stretch ? "Stretched" : info.param.center ? "Centred" : "AsIs";
+                         });
 
 TEST_F(ControlsTest, ImageAutoSizeFollowsThePictureAndPaintBoxesPaintThroughOnPaint) {
   auto page = CreateUnique<TPanel>(nullptr);

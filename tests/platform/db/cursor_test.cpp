@@ -4,6 +4,7 @@
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/dataset_fixture.h"
 #include "tests/platform/db/shop_checks.h"
+#include "tests/support/param_names.h"
 
 namespace folian::test {
 namespace {
@@ -13,7 +14,7 @@ class CursorRules : public DatasetTest, public ::testing::WithParamInterface<Cur
 TEST_P(CursorRules, FollowTheClassLibrary) { RunCursorCase(owner_.get(), kAlias, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CursorRules, ::testing::ValuesIn(CursorCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowNamedBy<&CursorCase::name>());
 
 TEST_F(DatasetTest, ClosedSetRefusesMovesAndFieldReads) {
   auto* table = Make<TTable>();

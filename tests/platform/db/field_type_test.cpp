@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <string>
+#include "tests/support/param_names.h"
 
 namespace folian::db {
 namespace {
@@ -52,14 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"CLOB", ftMemo, 0, 0}, MappingCase{"BLOB", ftBlob, 0, 0},
                       MappingCase{"GRAPHIC", ftGraphic, 0, 0}, MappingCase{"", ftString, 255, 0},
                       MappingCase{"WHATEVER", ftString, 255, 0}),
-    [](const ::testing::TestParamInfo<MappingCase>& info) {
-      // "varchar ( 12 )" -> "varchar_12_"; the index keeps "TEXT" and "text" apart.
-      std::string name = std::to_string(info.index) + "_";
-      for (const char* c = info.param.declared; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-        else if (name.back() != '_') name += '_';
-      return name;
-    });
+    test::RowNamedBy<&MappingCase::declared>());
 
 }  // namespace
 }  // namespace folian::db

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/param_names.h"
+
 namespace folian::db {
 namespace {
 
@@ -30,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"SELECT :\"odd name\", :_under1", {"odd name", "_under1"}},
         ParameterCase{"SELECT : nope, :1, x:=2", {}},
         ParameterCase{"SELECT * FROM t WHERE a = :a -- unterminated ' quote", {"a"}},
-        ParameterCase{"SELECT 'unterminated :a", {}}));
+        ParameterCase{"SELECT 'unterminated :a", {}}),
+    test::RowNamedBy<&ParameterCase::sql>());
 
 TEST(ParameterParsing, DialectSpecificQuotes) {
   EXPECT_TRUE(DistinctParameterNames("SELECT $$ :a $$, :b", SqlDialect::PostgreSql) ==
@@ -68,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatementSplitting,
                                            StatementCase{"SELECT \"a;b\" FROM t", false},
                                            StatementCase{"SELECT 1; DROP TABLE t", true},
                                            StatementCase{"SELECT 1;'x'", true},
-                                           StatementCase{"SELECT 1 /* ; */; SELECT 2", true}));
+                                           StatementCase{"SELECT 1 /* ; */; SELECT 2", true}),
+                         test::RowNamedBy<&StatementCase::sql>());
 
 TEST(LeadingKeyword, SkipsBlanksAndComments) {
   EXPECT_EQ(LeadingKeyword("  -- note\n /* x */ select 1", SqlDialect::Sqlite), "SELECT");

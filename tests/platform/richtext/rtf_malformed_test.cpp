@@ -5,6 +5,7 @@
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
 #include "tests/platform/richtext/rich_text_test_support.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_P(RtfMalformed, KeepsTheTextItCouldRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RtfMalformed, ::testing::ValuesIn(kMalformed),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         folian::test::RowNamedBy<&TMalformedCase::Name>());
 
 TEST(RtfLimits, GroupsBeyondTheDepthLimitAreSkippedWhole) {
   const int depth = 200000;

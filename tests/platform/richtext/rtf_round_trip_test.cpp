@@ -6,6 +6,7 @@
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
 #include "tests/platform/richtext/rich_text_test_support.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_P(RtfRoundTrip, ReadWriteReadGivesTheSameDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Snippets, RtfRoundTrip, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         folian::test::RowNamedBy<&TRoundTripCase::Name>());
 
 TEST(RtfWriter, WritesEveryRunFormatExplicitly) {
   // A reader with other defaults must still see the same formats.
