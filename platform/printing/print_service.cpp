@@ -21,6 +21,11 @@ std::string LastError() {
 
 }  // namespace
 
+std::string PrintServerName() {
+  const char* server = cupsServer();
+  return server != nullptr ? server : std::string();
+}
+
 void CheckQueueAcceptsJobs(const std::string& queue) {
   std::unique_ptr<cups_dest_t, DestDeleter> dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr));
   if (!dest) throw EPrinter("Printer " + Quoted(queue) + " is not available: " + LastError());

@@ -6,6 +6,7 @@
 #include "platform/graphics/qt_application.h"
 
 #include "platform/printing/pdf_printer_device.h"
+#include "platform/printing/print_service.h"
 #include "platform/printing/printer_device.h"
 #include "platform/printing/system_printer_device.h"
 
@@ -14,11 +15,12 @@ namespace {
 struct SystemPrinters {
   QList<QPrinterInfo> printers;
   std::string defaultName;
+  std::string server;
 };
 
 // Asking the print system goes over a socket to its server, for the list
 // and again for the default; every run makes printer objects of its own,
-// so an answer younger than this is used again.
+// so an answer younger than this is used again, unless the server changed.
 constexpr std::chrono::seconds kAnswerLife{2};
 
 SystemPrinters AskSystem() {
@@ -28,8 +30,9 @@ SystemPrinters AskSystem() {
   static bool answered = false;
   std::lock_guard<std::mutex> lock(mutex);
   const auto now = std::chrono::steady_clock::now();
-  if (!answered || now - asked >= kAnswerLife) {
-    answer = {QPrinterInfo::availablePrinters(), QPrinterInfo::defaultPrinterName().toStdString()};
+  std::string server = PrintServerName();
+  if (!answered || now - asked >= kAnswerLife || server != answer.server) {
+    answer = {QPrinterInfo::availablePrinters(), QPrinterInfo::defaultPrinterName().toStdString(), std::move(server)};
     asked = now;
     answered = true;
   }
