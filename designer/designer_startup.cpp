@@ -1,5 +1,8 @@
 #include "designer/designer_startup.h"
 
+#include "designer/base/edit_panel_registry.h"
+#include "designer/base/palette_registration.h"
+#include "designer/base/palette_registry.h"
 #include "designer/files/data_module_link.h"
 #include "designer/files/fol_data_module.h"
 #include "designer/files/global_component_lookup.h"
@@ -12,6 +15,7 @@
 #include "engine/expressions/function_library.h"
 #include "engine/printables/printables_registration.h"
 #include "platform/classes/class_registry.h"
+#include "platform/controls/application.h"
 #include "platform/db/db_registration.h"
 
 void StartProgramTexts() {
@@ -26,4 +30,12 @@ void StartFileLayer() {
   RegisterPrintableClasses();
   RegisterDatabaseClasses();
   RegisterClasses<TFolDataModule, TFolDataModuleLink>();
+}
+
+void StartEditPanelRegistry() {
+  if (EditManager == nullptr) EditManager = Create<TFolEditManager>(Application);
+}
+
+void StartPalette() {
+  if (PaletteRegistry().PaletteClassList().empty()) RegisterDesignerPaletteClasses(PaletteRegistry());
 }

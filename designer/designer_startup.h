@@ -12,3 +12,11 @@ void StartProgramTexts();
 // datamodule files hold (printables, database classes, TFolDataModule,
 // TFolDataModuleLink). May run again.
 void StartFileLayer();
+
+// Makes the edit-panel registry EditManager (owned by the application)
+// unless it exists.
+void StartEditPanelRegistry();
+
+// Registers the designer's classes with the palette class registry (after
+// the program texts, which name the pages); nothing when they are there.
+void StartPalette();

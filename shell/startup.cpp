@@ -24,5 +24,7 @@ void StartFolian() {
 
   StartEngine();
   StartProgramTexts();
+  StartEditPanelRegistry();
   StartFileLayer();
+  StartPalette();
 }

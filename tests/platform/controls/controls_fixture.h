@@ -13,6 +13,7 @@
 #include "platform/controls/controls_startup.h"
 #include "platform/controls/form.h"
 #include "platform/controls/screen.h"
+#include "tests/support/free_watcher.h"
 
 namespace folian::test {
 
@@ -46,19 +47,5 @@ void SendMouse(TWinControl& control, QEvent::Type type, TPoint clientPoint, Qt::
 void ClickAt(TWinControl& control, TPoint clientPoint);
 // A key press (and release) of the widget system to the window of `control`.
 void SendKey(TWinControl& control, int key, Qt::KeyboardModifiers modifiers, const QString& text);
-
-// Records the component's removal: tells whether a watched component was freed.
-class TFreeWatcher : public TComponent {
- public:
-  explicit TFreeWatcher(TComponent* watched) : TComponent(nullptr) { watched->FreeNotification(this); }
-  bool Freed() const { return freed_; }
-  void Notification(TComponent* component, TOperation operation) override {
-    TComponent::Notification(component, operation);
-    if (operation == opRemove) freed_ = true;
-  }
-
- private:
-  bool freed_ = false;
-};
 
 }  // namespace folian::test
