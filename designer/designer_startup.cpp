@@ -1,5 +1,8 @@
 #include "designer/designer_startup.h"
 
+#include "designer/base/edit_panel_registry.h"
+#include "designer/base/palette_registration.h"
+#include "designer/base/palette_registry.h"
 #include "designer/files/data_module_link.h"
 #include "designer/files/fol_data_module.h"
 #include "designer/files/global_component_lookup.h"
@@ -11,6 +14,7 @@
 #include "engine/engine_startup.h"
 #include "engine/expressions/folset.h"
 #include "platform/classes/class_registry.h"
+#include "platform/controls/application.h"
 
 namespace {
 
@@ -25,17 +29,26 @@ void StartFileLayer() {
   RegisterClasses<TFolDataModule, TFolDataModuleLink>();
 }
 
+void StartEditPanelRegistry() {
+  if (EditManager == nullptr) EditManager = Create<TFolEditManager>(Application);
+}
+
+void StartPalette() {
+  if (PaletteRegistry().PaletteClassList().empty()) RegisterDesignerPaletteClasses(PaletteRegistry());
+}
+
 }  // namespace
 
 void StartDesigner() {
   [[maybe_unused]] static const bool started = [] {
     StartEngine();
     StartProgramTexts();
-    // The edit-panel registry comes here, between the texts and the files.
+    StartEditPanelRegistry();
     StartFileLayer();
     // After the files: the expression builder's default dataset list, the
-    // palette's class lists, the design window's dataset list, then the
-    // palette's registration.
+    // palette's class lists and the design window's dataset list come
+    // before the palette's registration.
+    StartPalette();
     return true;
   }();
 }

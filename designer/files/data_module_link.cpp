@@ -36,3 +36,11 @@ void TFolDataModuleLink::Notification(TComponent* component, TOperation operatio
   inherited::Notification(component, operation);
   if (operation == opRemove && component == dataModule_) dataModule_ = nullptr;
 }
+
+bool HoldsLinkTo(const TComponent& owner, const TDataModule* dataModule) {
+  for (int i = 0; i < owner.ComponentCount(); ++i) {
+    auto* link = ObjectAs<TFolDataModuleLink>(owner.Components(i));
+    if (link != nullptr && link->DataModule() == dataModule) return true;
+  }
+  return false;
+}

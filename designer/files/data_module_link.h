@@ -32,3 +32,6 @@ class TFolDataModuleLink : public TComponent {
  private:
   TDataModule* dataModule_ = nullptr;
 };
+
+// Whether one of `owner`'s components is a link to `dataModule`.
+bool HoldsLinkTo(const TComponent& owner, const TDataModule* dataModule);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -79,6 +80,19 @@ std::string ExpandFileName(std::string_view fileName) {
   for (const std::string& part : parts) out += "/" + part;
   if (out.empty() || (name.size() > 1 && name.back() == '/')) out += '/';
   return out;
+}
+
+bool SameFileName(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  auto canonical = [](const std::string& name) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::weakly_canonical(ExpandFileName(name), error);
+    return error ? std::filesystem::path(ExpandFileName(name)) : path;
+  };
+  const std::filesystem::path first = canonical(a), second = canonical(b);
+  if (first == second) return true;
+  std::error_code error;
+  return std::filesystem::equivalent(first, second, error) && !error;
 }
 
 std::string IncludeTrailingPathDelimiter(std::string_view path) {

@@ -24,6 +24,12 @@ std::string ChangeFileExt(std::string_view fileName, std::string_view extension)
 // An absolute, normalised name ("." and ".." resolved, "\" read as "/")
 // relative to the current folder; the file need not exist.
 std::string ExpandFileName(std::string_view fileName);
+// Whether two names name the same file: their canonical forms (links and
+// "." / ".." resolved as far as the files exist) are equal, or both files
+// exist and are one file, which is how a file system that ignores case
+// sees "A.ftx" and "a.ftx". Case counts everywhere else. An empty name
+// names no file.
+bool SameFileName(const std::string& a, const std::string& b);
 std::string IncludeTrailingPathDelimiter(std::string_view path);
 std::string ExcludeTrailingPathDelimiter(std::string_view path);
 

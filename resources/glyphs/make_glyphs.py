@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's button and palette glyphs as small 24-bit bmp files.
+"""Draws the program's button and palette glyphs, and the pictures of its
+windows, as 24-bit bmp files.
 
 Every glyph is made of a few strokes on a plain background, so the set can
 be regenerated and extended: add a name and its drawing to GLYPHS, then run
@@ -27,17 +28,17 @@ FONT = {
     'U': "101101101101111", 'V': "101101101101010", 'W': "101101111111101", 'X': "101101010101101",
     'Y': "101101010010010", 'Z': "111001010100111", '1': "010110010010111", '2': "110001010100111",
     '0': "010101101101010", '%': "101001010100101", '+': "000010111010000", '-': "000000111000000",
-    '?': "110001010000010", '=': "000111000111000",
+    '?': "110001010000010", '=': "000111000111000", ' ': "000000000000000",
 }
 
 
 class Glyph:
-    def __init__(self, size, background):
-        self.size = size
-        self.pixels = [[background] * size for _ in range(size)]
+    def __init__(self, width, background, height=None):
+        self.width, self.height = width, height or width
+        self.pixels = [[background] * self.width for _ in range(self.height)]
 
     def dot(self, x, y, color):
-        if 0 <= x < self.size and 0 <= y < self.size:
+        if 0 <= x < self.width and 0 <= y < self.height:
             self.pixels[y][x] = color
 
     def fill(self, l, t, r, b, color):
@@ -78,6 +79,12 @@ class Glyph:
                               x + (i % 3 + 1) * scale, y + (i // 3 + 1) * scale, color)
             x += 4 * scale
 
+    def disc(self, cx, cy, radius, color):
+        for y in range(cy - radius, cy + radius + 1):
+            for x in range(cx - radius, cx + radius + 1):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= radius * radius:
+                    self.dot(x, y, color)
+
     def triangle(self, points, color):
         xs, ys = [p[0] for p in points], [p[1] for p in points]
         for y in range(min(ys), max(ys) + 1):
@@ -86,13 +93,12 @@ class Glyph:
                     self.dot(x, y, color)
 
     def save(self, name):
-        size = self.size
-        stride = (size * 3 + 3) // 4 * 4
+        stride = (self.width * 3 + 3) // 4 * 4
         rows = b''
-        for y in reversed(range(size)):
+        for y in reversed(range(self.height)):
             row = b''.join(bytes((c[2], c[1], c[0])) for c in self.pixels[y])
             rows += row + b'\0' * (stride - len(row))
-        header = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 24, 0, len(rows), 3780, 3780, 0, 0)
+        header = struct.pack('<IiiHHIIiiII', 40, self.width, self.height, 1, 24, 0, len(rows), 3780, 3780, 0, 0)
         data = b'BM' + struct.pack('<IHHI', 14 + len(header) + len(rows), 0, 0, 54) + header + rows
         with open(os.path.join(HERE, name + '.bmp'), 'wb') as f:
             f.write(data)
@@ -255,11 +261,54 @@ GLYPHS.update({'ALLIGN%d' % n: align_glyph(n) for n in range(1, 13)})
 PALETTE_SIZE = 24
 
 
+QUESTION_MARK = ("0011100", "0110110", "1100011", "0000011", "0000110", "0001100",
+                 "0001100", "0001100", "0000000", "0001100", "0001100")
+
+
+def question(g):
+    """The yes/no/cancel question's picture: a white question mark on a blue disc."""
+    g.disc(16, 16, 15, NAVY)
+    g.disc(16, 16, 13, BLUE)
+    for y, row in enumerate(QUESTION_MARK):
+        for x, bit in enumerate(row):
+            if bit == '1':
+                g.fill(9 + 2 * x, 5 + 2 * y, 11 + 2 * x, 7 + 2 * y, WHITE)
+
+
+def startup(g):
+    """The start-up picture: the program's name beside a report page with its bands."""
+    w, h = g.width, g.height
+    g.frame(0, 0, w, h, BLACK)
+    g.frame(1, 1, w - 1, h - 1, WHITE)
+    g.fill(24, 24, 128, 216, WHITE)
+    g.frame(24, 24, 128, 216, BLACK)
+    for top, bottom, color in ((32, 52, TEAL), (60, 72, GREY), (78, 90, GREY), (96, 108, GREY),
+                               (114, 126, GREY), (190, 206, TEAL)):
+        g.fill(32, top, 120, bottom, color)
+    for top in (64, 82, 100, 118):
+        g.fill(36, top, 80, top + 4, BLACK)
+        g.fill(88, top, 114, top + 4, DARK)
+    g.text(156, 70, 'FOLIAN', WHITE, scale=8)
+    g.text(158, 132, 'REPORT DESIGNER', YELLOW, scale=3)
+    g.fill(156, 160, 376, 162, WHITE)
+
+
+# Pictures of the windows, each with its size and background.
+PICTURES = {
+    'QUESTION': (32, 32, SILVER_BG, question),
+    'STARTUP': (400, 240, NAVY, startup),
+}
+
+
 def main():
     for name, draw in sorted(GLYPHS.items()):
         size = PALETTE_SIZE if name.startswith('T') or name.startswith('ALLIGN') else 16
         background = RED_BG if name.startswith('B') and name not in ('BARROW', 'BLEFT', 'BRIGHT') else SILVER_BG
         g = Glyph(size, background)
+        draw(g)
+        g.save(name)
+    for name, (width, height, background, draw) in sorted(PICTURES.items()):
+        g = Glyph(width, background, height)
         draw(g)
         g.save(name)
 

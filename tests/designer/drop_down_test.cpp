@@ -15,23 +15,10 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "tests/designer/designer_fixture.h"
+#include "tests/support/free_watcher.h"
 
 namespace folian::test {
 namespace {
-
-// Tells whether a watched component was freed.
-class TFreeWatcher : public TComponent {
- public:
-  explicit TFreeWatcher(TComponent* watched) : TComponent(nullptr) { watched->FreeNotification(this); }
-  bool Freed() const { return freed_; }
-  void Notification(TComponent* component, TOperation operation) override {
-    TComponent::Notification(component, operation);
-    if (operation == opRemove) freed_ = true;
-  }
-
- private:
-  bool freed_ = false;
-};
 
 class DropDownTest : public DesignerTest {
  protected:

@@ -9,6 +9,7 @@
 #include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/screen.h"
+#include "tests/support/free_watcher.h"
 
 namespace folian::test {
 
@@ -34,18 +35,5 @@ class ControlsTest : public ::testing::Test {
   TMessageBoxHook previousHook_;
 };
 
-// Records the component's removal: tells whether a watched component was freed.
-class TFreeWatcher : public TComponent {
- public:
-  explicit TFreeWatcher(TComponent* watched) : TComponent(nullptr) { watched->FreeNotification(this); }
-  bool Freed() const { return freed_; }
-  void Notification(TComponent* component, TOperation operation) override {
-    TComponent::Notification(component, operation);
-    if (operation == opRemove) freed_ = true;
-  }
-
- private:
-  bool freed_ = false;
-};
 
 }  // namespace folian::test

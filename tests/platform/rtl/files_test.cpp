@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "tests/support/test_environment.h"
@@ -58,6 +59,21 @@ TEST(Files, ExpandFileName) {
   EXPECT_EQ(ExpandFileName("/a//b/"), "/a/b/");
   EXPECT_EQ(ExpandFileName("x/y"), IncludeTrailingPathDelimiter(GetCurrentDir()) + "x/y");
   EXPECT_EQ(ExpandFileName("x\\..\\y"), IncludeTrailingPathDelimiter(GetCurrentDir()) + "y");
+}
+
+TEST(Files, SameFileNameComparesWhatTheFileSystemSees) {
+  folian::test::TempDir dir;
+  const std::string file = (dir / "Report.ftx").string();
+  std::ofstream(file) << "x";
+  std::filesystem::create_symlink(file, dir / "link.ftx");
+  EXPECT_TRUE(SameFileName(file, (dir / "sub/../Report.ftx").string()));
+  EXPECT_TRUE(SameFileName(file, (dir / "link.ftx").string()));
+  // This file system tells case apart: another name is another file.
+  EXPECT_FALSE(SameFileName(file, (dir / "report.ftx").string()));
+  // Files that do not exist yet compare by their expanded names.
+  EXPECT_TRUE(SameFileName((dir / "new.ftx").string(), (dir / "./new.ftx").string()));
+  EXPECT_FALSE(SameFileName((dir / "new.ftx").string(), (dir / "NEW.ftx").string()));
+  EXPECT_FALSE(SameFileName("", ""));
 }
 
 TEST(Files, QueriesAndChanges) {
