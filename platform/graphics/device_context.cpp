@@ -210,6 +210,10 @@ TRect TDeviceContext::DeviceBounds() const {
   return {-kUnboundedDevice, -kUnboundedDevice, kUnboundedDevice, kUnboundedDevice};
 }
 
+TRect TDeviceContext::VisibleBounds() const {
+  return state_.hasClip ? IntersectRects(DeviceBounds(), state_.clip.Bounds()) : DeviceBounds();
+}
+
 void TDeviceContext::SetClip(const TRegion* region) {
   if (region == nullptr && !state_.hasClip) return;
   state_.hasClip = region != nullptr;

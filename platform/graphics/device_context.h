@@ -167,6 +167,9 @@ class TDeviceContext {
   void SetClip(const TRegion* region);  // none: unclipped
   // The device's own area, where clipping starts from.
   TRect DeviceBounds() const;
+  // What drawing can reach: the device's own area within the clip's bounds.
+  // Shapes are cut to it before they are rasterised.
+  TRect VisibleBounds() const;
   // The font's size in device pixels (character height) and the device
   // resolution it is measured for.
   double FontEmPixels(const TLogFont& font) const;

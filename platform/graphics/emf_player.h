@@ -1,12 +1,15 @@
 #pragma once
 // Playing enhanced metafiles (EMF) onto a device context: the picture frame
 // maps onto a destination rectangle at the device's resolution; positions,
-// fonts, pen widths and clipping are scaled with it. Records are checked
-// against the data before use; records that fail the checks and records of
-// unknown kinds are skipped.
+// fonts, pen widths and clipping are scaled with it. The input is
+// untrusted: the chain of records is checked against the data (a broken
+// chain raises EInvalidGraphic), and each record against its own size
+// before use. A record that fails its checks is refused and one of a kind
+// the player does not draw is passed over; the player counts both.
 #include <span>
 
 #include "platform/graphics/device_context.h"
+#include "platform/graphics/skipped_records.h"
 
 struct TEmfHeader {
   TRect bounds;     // device units of the reference device, inclusive
@@ -24,11 +27,23 @@ struct TEmfHeader {
 };
 
 // Reads and checks the header at the start of `data`; EInvalidGraphic when
-// it is not an enhanced metafile or claims more bytes than there are.
+// it is not an enhanced metafile, claims more bytes than there are, or has
+// a frame or bounds whose extent does not fit 32 bits.
 TEmfHeader ReadEmfHeader(std::span<const Byte> data);
 // Walks every record and checks its size against the data; EInvalidGraphic
 // when the chain is broken.
 void CheckEmfRecords(std::span<const Byte> data);
 
-// Draws `emf` with its frame on `dest` (logical units of `dc`).
+class TEmfPlayer {
+ public:
+  // Draws `emf` with its frame on `dest` (logical units of `dc`).
+  void Play(HDC dc, std::span<const Byte> emf, const TRect& dest);
+  // What every Play so far left out, by EMF record type.
+  const TSkippedRecords& Skipped() const { return skipped_; }
+
+ private:
+  TSkippedRecords skipped_;
+};
+
+// Plays `emf` with a player of its own.
 void PlayEnhMetaFile(HDC dc, std::span<const Byte> emf, const TRect& dest);

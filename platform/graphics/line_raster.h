@@ -1,6 +1,8 @@
 #pragma once
 // Platform-internal: one-pixel lines as GDI draws them, without their end
 // point, as runs of pixels; dash patterns count pixels along the line.
+// Lines and shapes are clipped to what can be seen before they are
+// rasterised, so the work follows the visible pixels whatever the extent.
 #include <vector>
 
 #include "platform/graphics/geometry.h"
@@ -13,10 +15,13 @@ struct LineRun {
   bool gap = false;  // a gap of the dash pattern
 };
 
-// Appends the pixels from `a` to `b` (b left out). `dashes` alternates on and
-// off lengths (empty: solid); `phase` is the position in the pattern, carried
-// from one segment to the next.
-void RasterizeLine(TPoint a, TPoint b, const std::vector<Integer>& dashes, Integer& phase, std::vector<LineRun>& out);
+// Appends the pixels from `a` to `b` (b left out) that lie in `visible`.
+// `dashes` alternates on and off lengths (empty: solid); `phase` is the
+// position in the pattern, carried from one segment to the next over the
+// whole segment, seen or not. Coordinates lie within +-2^28 (devices clamp
+// theirs far below that).
+void RasterizeLine(TPoint a, TPoint b, const std::vector<Integer>& dashes, Integer& phase, const TRect& visible,
+                   std::vector<LineRun>& out);
 
 // One row of a filled shape: pixels left..right (inclusive); empty when
 // right < left.
@@ -25,13 +30,22 @@ struct RowSpan {
   bool Empty() const { return right < left; }
 };
 
+// Rows of a filled shape from row `top` down, with the shape's rows just
+// above and below them (empty where the shape ends there).
+struct ShapeRows {
+  Integer top = 0;
+  std::vector<RowSpan> rows;
+  RowSpan above, below;
+};
+
 // The rows of a rectangle with rounded corners (cornerWidth x cornerHeight
 // ellipses; the whole box for an ellipse), GDI's way: inside the box,
-// leaving out its right and bottom edge. Row i is box.Top + i.
-std::vector<RowSpan> RoundRectRows(const TRect& box, Integer cornerWidth, Integer cornerHeight);
+// leaving out its right and bottom edge. Only the rows that cross
+// `visible` are worked out; their spans are not cut to it.
+ShapeRows RoundRectRows(const TRect& box, Integer cornerWidth, Integer cornerHeight, const TRect& visible);
 
 // The inside of each row: the pixels whose row neighbours above and below
 // are in the shape too. The rest of the row is the one-pixel outline.
-std::vector<RowSpan> InsideRows(const std::vector<RowSpan>& rows);
+std::vector<RowSpan> InsideRows(const ShapeRows& shape);
 
 }  // namespace folian::graphics

@@ -266,8 +266,9 @@ void MetaPlayer::Prepare(bool pen, bool brush, bool font) {
     if (f.height == 0 && state_.font.height != 0) f.height = state_.font.height < 0 ? -1 : 1;
     f.width = static_cast<Integer>(std::lround(std::clamp(f.width * xs, -1e6, 1e6)));
     if (!m_.AxisAligned()) {
-      double angle = std::atan2(-m_.b, m_.a) * 1800 / std::numbers::pi;
-      f.escapement += static_cast<Integer>(std::lround(angle));
+      // In 64 bits and within a turn: the recorded escapement may be any value.
+      const double angle = std::atan2(-m_.b, m_.a) * 1800 / std::numbers::pi;
+      f.escapement = static_cast<Integer>((Int64{f.escapement} + std::lround(angle)) % 3600);
       f.orientation = f.escapement;
     }
     if (!(f == appliedFont_)) target_.SelectFont(appliedFont_ = f);

@@ -11,8 +11,12 @@
 
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/pixel_image.h"
+#include "platform/rtl/exceptions.h"
 
 namespace folian::graphics {
+
+// A metafile or one of its records does not hold what it claims.
+[[noreturn]] inline void CorruptMetafile() { throw EInvalidGraphic("Metafile is not valid"); }
 
 // x' = a x + c y + e, y' = b x + d y + f
 struct Affine {

@@ -289,9 +289,10 @@ void QtDeviceContext::StrokeLines(const QPolygon& points, bool closed, const Pen
   std::vector<LineRun> runs;
   const std::vector<Integer> dashes = shape.dashed ? DashPixels(shape.style) : std::vector<Integer>{};
   Integer phase = 0;
+  const TRect visible = VisibleBounds();
   auto at = [&](int i) { return TPoint{points[i].x(), points[i].y()}; };
-  for (int i = 0; i + 1 < points.size(); ++i) RasterizeLine(at(i), at(i + 1), dashes, phase, runs);
-  if (closed) RasterizeLine(at(static_cast<int>(points.size()) - 1), at(0), dashes, phase, runs);
+  for (int i = 0; i + 1 < points.size(); ++i) RasterizeLine(at(i), at(i + 1), dashes, phase, visible, runs);
+  if (closed) RasterizeLine(at(static_cast<int>(points.size()) - 1), at(0), dashes, phase, visible, runs);
   const QBrush ink(ToQColor(color));
   const QBrush background(ToQColor(State().bkColor));
   const bool opaque = State().bkMode == OPAQUE;
@@ -370,18 +371,21 @@ void QtDeviceContext::RoundRect(Integer left, Integer top, Integer right, Intege
   };
   if (shape.null) {
     TRect inner{d.Left, d.Top, d.Right - 1, d.Bottom - 1};
-    fillRows(RoundRectRows(inner, ellipse ? inner.Width() : cornerW, ellipse ? inner.Height() : cornerH), inner.Top,
-             fill);
+    const ShapeRows shown =
+        RoundRectRows(inner, ellipse ? inner.Width() : cornerW, ellipse ? inner.Height() : cornerH, VisibleBounds());
+    fillRows(shown.rows, shown.top, fill);
     return;
   }
   if (shape.width <= 1 && !shape.dashed) {
     // Inside with the brush, the one-pixel outline with the pen.
-    std::vector<RowSpan> rows = RoundRectRows(d, cornerW, cornerH), inside = InsideRows(rows);
-    fillRows(inside, d.Top, fill);
+    const ShapeRows shown = RoundRectRows(d, cornerW, cornerH, VisibleBounds());
+    const std::vector<RowSpan>& rows = shown.rows;
+    const std::vector<RowSpan> inside = InsideRows(shown);
+    fillRows(inside, shown.top, fill);
     const QBrush ink(ToQColor(ApplyColorOp(State().pen.color, rop.op)));
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (rows[i].Empty()) continue;
-      const int y = d.Top + static_cast<int>(i);
+      const int y = shown.top + static_cast<int>(i);
       if (inside[i].Empty()) {
         FillDeviceRect(QRect(rows[i].left, y, rows[i].right - rows[i].left + 1, 1), ink);
         continue;
@@ -589,7 +593,7 @@ void QtDeviceContext::ExtTextOut(Integer x, Integer y, Cardinal options, const T
   if (rect && (options & ETO_CLIPPED)) p.setClipRect(deviceRect, Qt::IntersectClip);
   QTransform transform = deviceTransform_;
   transform.translate(refX, refY);
-  if (st.font.escapement != 0) transform.rotate(-st.font.escapement / 10.0);
+  if (st.font.escapement != 0) transform.rotate(-(st.font.escapement / 10.0));
   p.setWorldTransform(transform);
   if (st.bkMode == OPAQUE && width > 0)
     p.fillRect(QRect(originX, baseline - font.Ascent(), width, font.Height()), ToQColor(st.bkColor));

@@ -277,5 +277,50 @@ TEST_F(DeviceContextTest, CopyRectAndBrushCopyTakePixelsOfAnotherCanvas) {
   EXPECT_EQ(bitmap_->Image().PixelColor(4, 3), RGB(0, 255, 0));
 }
 
+struct FarShapeCase {
+  const char* name;
+  void (*draw)(TCanvas&);
+};
+
+// Shapes are cut to the device before they are rasterised. Drawn far past a
+// small device they give exactly the pixels the whole shape gives there on
+// a device large enough to hold it.
+TEST_F(DeviceContextTest, ShapesReachingFarPastTheDeviceDrawWhatTheWholeShapeDrawsThere) {
+  const FarShapeCase cases[] = {
+      {"EllipseEdge", [](TCanvas& c) { c.Ellipse(-960, -476, 40, 524); }},
+      {"EllipseEdgeWithoutPen",
+       [](TCanvas& c) {
+         c.Pen()->SetStyle(psClear);
+         c.Ellipse(-468, -970, 532, 30);
+       }},
+      {"RoundRectCorner", [](TCanvas& c) { c.RoundRect(-200, -100, 50, 40, 80, 80); }},
+      {"DottedRectangleCorner",
+       [](TCanvas& c) {
+         c.Pen()->SetStyle(psDot);
+         c.Rectangle(-300, -200, 15, 30);
+       }},
+      {"DashDotPolylineComingBack",
+       [](TCanvas& c) {
+         c.Pen()->SetStyle(psDashDot);
+         c.Polyline({{-500, -100}, {100, 40}, {30, 600}, {-90, 7}, {200, 20}});
+       }},
+      {"PolygonEdge", [](TCanvas& c) { c.Polygon({{-600, 10}, {700, 30}, {20, 900}}); }},
+  };
+  constexpr int kWidth = 64, kHeight = 48, kBeyond = 1000;
+  for (const FarShapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto part = WhiteBitmap(kWidth, kHeight);
+    part->Canvas()->Brush()->SetColor(clRed);
+    c.draw(*part->Canvas());
+    auto whole = WhiteBitmap(2 * kBeyond + kWidth, 2 * kBeyond + kHeight);
+    SetWindowOrgEx(whole->Canvas()->Handle(), -kBeyond, -kBeyond, nullptr);
+    whole->Canvas()->Brush()->SetColor(clRed);
+    c.draw(*whole->Canvas());
+    for (int y = 0; y < kHeight; ++y)
+      EXPECT_EQ(folian::test::Row(*part, y), folian::test::Row(*whole, kBeyond + y).substr(kBeyond, kWidth))
+          << "row " << y;
+  }
+}
+
 }  // namespace
 }  // namespace folian::test
