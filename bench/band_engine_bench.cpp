@@ -12,20 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_list_report.h"
 #include "bench/bench_measure.h"
 #include "bench/bench_report.h"
+#include "bench/bench_startup.h"
 #include "bench/bench_tables.h"
-#include "engine/model/band.h"
-#include "engine/model/page.h"
-#include "engine/model/report.h"
 #include "engine/output/report_printer.h"
-#include "engine/printables/db_text.h"
-#include "engine/printables/expr_text.h"
-#include "engine/printables/label.h"
-#include "engine/printables/sys_data.h"
-#include "engine/run/band_engine.h"
 #include "platform/controls/application.h"
-#include "platform/controls/form.h"
 #include "platform/db/alias_store.h"
 #include "platform/db/fields.h"
 #include "platform/db/table.h"
@@ -39,19 +32,13 @@
 
 namespace {
 
-using folian::bench::PeakMemory;
-using folian::bench::ResetPeakMemory;
-using folian::bench::Seconds;
+using namespace folian::bench;
 
 // Rounds of each run, the best of which counts: the short run gets more, as
 // one disturbed round of 50 ms weighs more there.
 constexpr int kRoundsOf10k = 9;
 constexpr int kRoundsOf100k = 3;
 constexpr int kRenderRepeats = 20;
-// The layout, in 0.1 mm.
-constexpr Integer kPageHeader = 100, kColumnHeader = 60, kDetail = 50, kPageFooter = 80, kSummary = 100;
-constexpr Integer kMargin = 100, kPageWidth = 2100, kPageLength = 2970;
-constexpr Integer kRowsPerPage = (kPageLength - 2 * kMargin - kPageHeader - kColumnHeader - kPageFooter) / kDetail;
 const char* const kFields[] = {"Id", "Name", "City", "Code", "Qty", "Amount"};
 constexpr Integer kFieldLeft[] = {0, 150, 600, 950, 1250, 1500};
 
@@ -62,80 +49,18 @@ Integer Pixels(Extended tenthMM, Extended zoom = 1) {
   return static_cast<Integer>(Round(tenthMM * zoom * ScreenPixelsPerInch() / 254));
 }
 
-// The report of the benchmark on a form of its own, over one table.
-class ListReport {
+// The report of the benchmark: six fields, with a sum and a count at the end.
+class SixFieldReport : public ListReport {
  public:
-  explicit ListReport(const std::string& alias) : form_(CreateUnique<TForm>(nullptr)) {
-    form_->SetName("BenchForm");
-    table_ = Create<TTable>(form_.get());
-    table_->SetName("Bench");
-    table_->SetDatabaseName(alias);
-    table_->SetTableName("BENCH");
-    report_ = Create<TQRReport>(form_.get());
-    report_->SetName("QRReport");
-    report_->SetParent(form_.get());
-    report_->SetUnits(TQRUnit::Native);
-    report_->Page()->SetPaperSize(TQRPaperSize::A4);
-    report_->SetDataSet(table_);
-    report_->SetShowProgress(false);
-
-    Label(Band(rbPageHeader, kPageHeader), 0, "Customer list");
-    TQRCustomBand* captions = Band(rbColumnHeader, kColumnHeader);
-    TQRCustomBand* detail = Band(rbDetail, kDetail);
-    for (int i = 0; i < 6; ++i) {
-      Label(captions, kFieldLeft[i], kFields[i]);
-      auto* text = Create<TQRDBText>(form_.get());
-      text->SetTransparent(true);
-      text->SetParent(detail);
-      text->Size()->SetLeft(kFieldLeft[i]);
-      text->SetDataSet(table_);
-      text->SetDataField(kFields[i]);
-    }
-    auto* pageNumber = Create<TQRSysData>(form_.get());
-    pageNumber->SetTransparent(true);
-    pageNumber->SetParent(Band(rbPageFooter, kPageFooter));
-    pageNumber->SetData(qrsPageNumber);
-    pageNumber->SetPrefix("Page ");
-    TQRCustomBand* summary = Band(rbSummary, kSummary);
-    Expression(summary, 0, "SUM(Amount)");
-    Expression(summary, 600, "COUNT");
-  }
-
-  // One run into stored pages; the printer keeps them.
-  void Run(TQRPrinter& printer) {
-    table_->Open();
-    report_->SetQRPrinter(&printer);
-    CreateReport(*report_);
-    report_->SetQRPrinter(nullptr);
-    table_->Close();
-  }
-  TTable* Table() const { return table_; }
-
- private:
-  TQRCustomBand* Band(TQRBandType type, Integer height) {
-    TQRBand* band = report_->CreateBand(type);
-    band->Size()->SetHeight(height);
-    return band;
-  }
-  void Label(TQRCustomBand* band, Integer left, const std::string& caption) {
-    auto* label = Create<TQRLabel>(form_.get());
-    label->SetTransparent(true);
-    label->SetParent(band);
-    label->Size()->SetLeft(left);
-    label->SetCaption(caption);
-  }
-  void Expression(TQRCustomBand* band, Integer left, const std::string& expression) {
-    auto* expr = Create<TQRExpr>(form_.get());
-    expr->SetTransparent(true);
-    expr->SetParent(band);
-    expr->Size()->SetLeft(left);
-    expr->SetMaster(report_);
-    expr->SetExpression(expression);
-  }
-
-  TObjectPtr<TForm> form_;
-  TTable* table_ = nullptr;
-  TQRReport* report_ = nullptr;
+  explicit SixFieldReport(const std::string& alias)
+      : ListReport(alias,
+                   {{kFields[0], kFieldLeft[0]},
+                    {kFields[1], kFieldLeft[1]},
+                    {kFields[2], kFieldLeft[2]},
+                    {kFields[3], kFieldLeft[3]},
+                    {kFields[4], kFieldLeft[4]},
+                    {kFields[5], kFieldLeft[5]}},
+                   {{"SUM(Amount)", 0}, {"COUNT", 600}}) {}
 };
 
 // The texts of one page, drawn straight on a canvas at `zoom`; with
@@ -154,7 +79,7 @@ class DirectPage {
   }
   void Header() {
     Background(kMargin, kPageHeader);
-    Text(0, kMargin, "Customer list");
+    Text(0, kMargin, kListTitle);
     Background(kMargin + kPageHeader, kColumnHeader);
     for (int i = 0; i < 6; ++i) Text(kFieldLeft[i], kMargin + kPageHeader, kFields[i]);
   }
@@ -234,7 +159,7 @@ struct RunFigures {
 };
 
 RunFigures MeasureRuns(const std::string& alias, int rounds) {
-  ListReport report(alias);
+  SixFieldReport report(alias);
   RunFigures figures;
   for (int round = 0; round < rounds; ++round) {
     figures.baseline = std::min(figures.baseline, Seconds([&] { DirectRun(report.Table()); }));
@@ -251,7 +176,7 @@ RunFigures MeasureRuns(const std::string& alias, int rounds) {
 // A stored page stretched onto a bitmap at `zoom`, against the same content
 // drawn there directly.
 void MeasureRendering(const std::string& alias, Integer zoomPercent) {
-  ListReport report(alias);
+  SixFieldReport report(alias);
   TQRPrinter printer;
   report.Run(printer);
   TObjectPtr<TMetafile> page = printer.GetPage(1);
@@ -287,10 +212,7 @@ void MeasureRendering(const std::string& alias, Integer zoomPercent) {
 
 int main() {
   const auto work = std::filesystem::temp_directory_path() / "folian-band-engine-bench";
-  std::filesystem::create_directories(work / "config");
-  setenv("XDG_CONFIG_HOME", (work / "config").c_str(), 1);
-  StartFolian();
-  SetScreenPixelsPerInch(96);
+  StartReportBench(work);
   SetInchDefault(false);
 
   struct Size {

@@ -5,8 +5,11 @@
 // Bits fill each output byte from the least significant bit upward.
 //
 // The decoder reads exactly the bytes the encoder wrote: the first bit of a
-// record causes the first read and every ninth bit the next.
+// record causes the first read and every ninth bit the next. (It reads
+// ahead within a call and puts the stream back where those bytes end.)
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/stream.h"
@@ -23,11 +26,14 @@ class TQRCompress {
   TQRCompress(const TQRCompress&) = delete;
   TQRCompress& operator=(const TQRCompress&) = delete;
 
-  // Codes one byte; writes each output byte as soon as it is full.
-  void Compress(Byte value);
-  // Decodes one byte. Raises EReadError when the stream ends first and
+  // Codes the bytes in order; every output byte filled is written before
+  // the call returns.
+  void Compress(const Byte* data, std::size_t count);
+  void Compress(Byte value) { Compress(&value, 1); }
+  // Decodes `count` bytes. Raises EReadError when the stream ends first and
   // EQRCodeError when the bits lead to the leaf that no byte uses.
-  void Expand(Byte& value);
+  void Expand(Byte* data, std::size_t count);
+  void Expand(Byte& value) { Expand(&value, 1); }
   Byte Expand();
   // Writes the partly filled last byte (its unused high bits 0), if any.
   // The writer calls it once after the last Compress; a failing write
@@ -35,22 +41,42 @@ class TQRCompress {
   void Finish();
 
   bool Compressing() const { return compressing_; }
-  Byte BitPos() const { return bitPos_; }
+  // The index of the current bit within the current byte.
+  Byte BitPos() const;
 
  private:
   static constexpr int kRoot = 0;
   static constexpr int kInnerNodes = 256;
   static constexpr int kNodes = 513;  // inner 0..255, leaves 256..512
 
-  void EmitBit(bool one);
-  void Splay(int value);
+  // Nodes are known by their slot, twice their number: the place of their
+  // two children in child_ (left, then right), which hold slots too. The
+  // walks then step by one load each, with no arithmetic between.
+  static constexpr int kInnerSlots = 2 * kInnerNodes;
+  static constexpr int Slot(int node) { return 2 * node; }
+  // The coded bits waiting to be written or used, kept in locals while a
+  // call works: stores through byte pointers would reload members.
+  struct Bits {
+    std::uint64_t value;  // first bit lowest
+    int count;
+  };
+  // Codes one byte into `bits` (fewer than 8 on entry and on return) and
+  // `out`, which has room for the longest path.
+  void CompressByte(Byte value, Bits& bits, Byte*& out);
+  // Moves bytes read ahead (reading more when none are left) into `bits`.
+  void Refill(Bits& bits, std::size_t bytesStillWanted);
+  // Hands the bytes read ahead and not yet begun back to the stream.
+  void PutBackReadAhead();
 
   TStream& stream_;
   bool compressing_;
-  Byte bitPos_;
-  Word inputByte_ = 0;
-  Word outputByte_ = 0;
-  std::array<Word, kInnerNodes> left_{};
-  std::array<Word, kInnerNodes> right_{};
-  std::array<Byte, kNodes> up_{};
+  // Bits not yet written (coder) or not yet used (decoder), first bit lowest.
+  std::uint64_t bits_ = 0;
+  int bitCount_ = 0;
+  // The decoder's bytes read ahead: readAhead_[next_..end_) not yet in bits_.
+  std::array<Byte, 4096> readAhead_{};
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  std::array<Word, kInnerSlots> child_{};
+  std::array<Word, 2 * kNodes> up_{};  // by slot; only the coder walks upward
 };

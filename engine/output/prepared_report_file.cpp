@@ -147,7 +147,7 @@ std::vector<Byte> TQRPageList::Encode(const std::vector<Byte>& metafile) const {
   TMemoryStream coded;
   WriteInt32(coded, static_cast<Int64>(metafile.size()));
   TQRCompress coder(coded, true);
-  for (Byte b : metafile) coder.Compress(b);
+  coder.Compress(metafile.data(), metafile.size());
   coder.Finish();
   return coded.Bytes();
 }
@@ -254,7 +254,7 @@ std::vector<Byte> TQRPageList::Decode(Integer n, const std::vector<Byte>& payloa
   TQRCompress coder(coded, false);
   std::vector<Byte> metafile(static_cast<std::size_t>(count));
   try {
-    for (Byte& b : metafile) coder.Expand(b);
+    coder.Expand(metafile.data(), metafile.size());
   } catch (const EReadError&) {
     Damaged(n, "has damaged coded data");
   }

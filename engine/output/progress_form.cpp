@@ -67,7 +67,9 @@ void TQRProgressForm::ProgressMessage() {
   if (progress % kShownStep != 0) return;
   gauge_->SetPosition(progress);
   info_->SetCaption(std::to_string(progress) + "% " + LoadStr(kCompletedText));
-  Application->ProcessMessages();
+  // It comes for every record of a run: the window draws and its Cancel
+  // button is seen at the busy pump's pace, not with a pass for each.
+  Application->ProcessMessagesWhileBusy();
 }
 
 void TQRProgressForm::CancelButtonClick() {

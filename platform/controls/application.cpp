@@ -66,6 +66,9 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::ProcessMessagesWhileBusy() {
+  // The program's own posted messages (a run posts its progress for every
+  // record) need no event-loop pass: they are handed over here.
+  DeliverPostedMessages();
   // A hundred passes a second keep a Cancel button and window moves prompt.
   // A run asks for every record: the coarse clock, a few milliseconds
   // fine, reads in a fraction of the precise one's time.
@@ -73,7 +76,7 @@ void TApplication::ProcessMessagesWhileBusy() {
   timespec clock{};
   clock_gettime(CLOCK_MONOTONIC_COARSE, &clock);
   const auto now = std::chrono::seconds(clock.tv_sec) + std::chrono::nanoseconds(clock.tv_nsec);
-  if (PendingMessageCount() == 0 && now - lastBusyPass_ < kPassInterval) return;
+  if (now - lastBusyPass_ < kPassInterval) return;
   lastBusyPass_ = now;
   ProcessMessages();
 }

@@ -31,6 +31,21 @@ bool& DeliveryScheduled() {
 
 void ScheduleDelivery();
 
+// Hands the first queued message to its target, if it is still there.
+void DeliverFirst() {
+  PostedMessage posted = Queue().front();
+  Queue().pop_front();
+  TControl* target = folian::controls::FindLiveControl(posted.target);
+  if (target == nullptr) return;
+  try {
+    target->WndProc(posted.message);
+  } catch (...) {
+    // Nothing may unwind into the event loop; without an application
+    // there is nobody to show the message to.
+    if (Application != nullptr) Application->HandleException(target);
+  }
+}
+
 // Hands over one posted message per pass of the event loop, so that a
 // modal loop sees each message's effect before the next message.
 class Deliverer : public QObject {
@@ -39,18 +54,8 @@ class Deliverer : public QObject {
     if (event->type() != kDeliverEvent) return QObject::event(event);
     DeliveryScheduled() = false;
     if (Queue().empty()) return true;
-    PostedMessage posted = Queue().front();
-    Queue().pop_front();
-    if (!Queue().empty()) ScheduleDelivery();
-    TControl* target = folian::controls::FindLiveControl(posted.target);
-    if (target == nullptr) return true;
-    try {
-      target->WndProc(posted.message);
-    } catch (...) {
-      // Nothing may unwind into the event loop; without an application
-      // there is nobody to show the message to.
-      if (Application != nullptr) Application->HandleException(target);
-    }
+    if (Queue().size() > 1) ScheduleDelivery();
+    DeliverFirst();
     return true;
   }
 };
@@ -82,3 +87,7 @@ LRESULT SendMessage(TControl* target, Cardinal msg, WPARAM wParam, LPARAM lParam
 }
 
 Integer PendingMessageCount() { return static_cast<Integer>(Queue().size()); }
+
+void DeliverPostedMessages() {
+  while (!Queue().empty()) DeliverFirst();
+}

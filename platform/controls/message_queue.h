@@ -12,3 +12,6 @@ bool PostMessage(TControl* target, Cardinal msg, WPARAM wParam = 0, LPARAM lPara
 LRESULT SendMessage(TControl* target, Cardinal msg, WPARAM wParam = 0, LPARAM lParam = 0);
 // Messages posted and not yet delivered (or dropped).
 Integer PendingMessageCount();
+// Delivers every message now queued, and those they post, in order, without
+// an event-loop pass (for a long run that pumps once per step).
+void DeliverPostedMessages();

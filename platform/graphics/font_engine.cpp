@@ -160,11 +160,10 @@ double EmPixelsForCellHeight(const TLogFont& font, double cellPixels) {
   return cellPixels * 100.0 / cell;
 }
 
-std::vector<RunGlyph> ShapeText(const ResolvedFont& font, std::u16string_view text) {
-  std::vector<RunGlyph> run;
+void ShapeText(const ResolvedFont& font, std::u16string_view text, std::vector<RunGlyph>& run) {
+  run.clear();
   run.reserve(text.size());
   ForEachGlyph(font, text, [&](std::size_t unit, const GlyphInfo& glyph) { run.push_back({unit, &glyph}); });
-  return run;
 }
 
 long long TextAdvance(const ResolvedFont& font, std::u16string_view text) {

@@ -84,7 +84,8 @@ struct RunGlyph {
   std::size_t unit = 0;
   const GlyphInfo* glyph = nullptr;
 };
-std::vector<RunGlyph> ShapeText(const ResolvedFont& font, std::u16string_view text);
+// Fills `run` (kept by the caller from text to text, so its room is reused).
+void ShapeText(const ResolvedFont& font, std::u16string_view text, std::vector<RunGlyph>& run);
 // The sum of the advances of `text`, device pixels (what ShapeText's glyphs add up to).
 long long TextAdvance(const ResolvedFont& font, std::u16string_view text);
 

@@ -174,7 +174,8 @@ void QtDeviceContext::Begin() {
 
 void QtDeviceContext::ApplyClip() {
   QPainter& p = Painter();
-  p.setWorldTransform(deviceTransform_);
+  // Setting a transform marks it changed even when it is the same.
+  if (p.worldTransform() != deviceTransform_) p.setWorldTransform(deviceTransform_);
   if (appliedClipVersion_ == ClipVersion()) return;
   if (State().hasClip)
     p.setClipRegion(QRegionOf(State().clip));
@@ -550,28 +551,28 @@ void QtDeviceContext::ExtTextOut(Integer x, Integer y, Cardinal options, const T
     if (options & ETO_OPAQUE) p.fillRect(deviceRect, ToQColor(st.bkColor));
   }
   const ResolvedFont& font = SelectedFont();
-  std::vector<RunGlyph> run = ShapeText(font, text);
+  ShapeText(font, text, textRun_);
 
   // Glyph positions from the start of the text, device pixels.
-  std::vector<int> positions;
-  positions.reserve(run.size() + 1);
+  textX_.clear();
+  textX_.reserve(textRun_.size());
   int width = 0;
   if (dx) {
     unitStart_.assign(text.size() + 1, 0);
     for (std::size_t i = 0; i < text.size(); ++i) unitStart_[i + 1] = unitStart_[i] + dx[i];
     const double sx = std::fabs(ScaleX());
-    for (const RunGlyph& g : run) positions.push_back(ToDevice(unitStart_[g.unit] * sx));
+    for (const RunGlyph& g : textRun_) textX_.push_back(ToDevice(unitStart_[g.unit] * sx));
     width = ToDevice(unitStart_[text.size()] * sx);
   } else {
-    for (const RunGlyph& g : run) {
-      positions.push_back(width);
+    for (const RunGlyph& g : textRun_) {
+      textX_.push_back(width);
       width += g.glyph->advance;
     }
   }
 
   const bool updateCp = st.textAlign & TA_UPDATECP;
   const TPoint ref = updateCp ? st.position : TPoint{x, y};
-  const double refX = ToDevice(DeviceX(ref.X)), refY = ToDevice(DeviceY(ref.Y));
+  const int refX = ToDevice(DeviceX(ref.X)), refY = ToDevice(DeviceY(ref.Y));
   const Cardinal horz = st.textAlign & TA_HORZ_MASK, vert = st.textAlign & TA_VERT_MASK;
   int originX = 0;  // relative to the reference point
   if (horz == TA_RIGHT)
@@ -589,45 +590,67 @@ void QtDeviceContext::ExtTextOut(Integer x, Integer y, Cardinal options, const T
     if (horz == TA_RIGHT) MutableState().position.X -= logicalWidth;
   }
 
-  p.save();
-  if (rect && (options & ETO_CLIPPED)) p.setClipRect(deviceRect, Qt::IntersectClip);
+  // The painter's state is changed only where this text needs it, and the
+  // clip is put back at once: a PDF page pays for every change.
+  struct ClipRestore {
+    QtDeviceContext& dc;
+    bool clipped;
+    ~ClipRestore() {
+      if (!clipped) return;
+      dc.appliedClipVersion_ = 0;
+      dc.ApplyClip();
+    }
+  } clipRestore{*this, rect && (options & ETO_CLIPPED)};
+  if (clipRestore.clipped) p.setClipRect(deviceRect, Qt::IntersectClip);
+  const TextPlacement placement{originX, baseline, width};
+  if (st.font.escapement == 0) {
+    // Upright text goes in device coordinates, under the device's transform.
+    DrawTextRun(font, QPoint(refX, refY), placement);
+    return;
+  }
   QTransform transform = deviceTransform_;
   transform.translate(refX, refY);
   if (st.font.escapement != 0) transform.rotate(-(st.font.escapement / 10.0));
   p.setWorldTransform(transform);
+  DrawTextRun(font, QPoint(0, 0), placement);
+  p.setWorldTransform(deviceTransform_);
+}
+
+void QtDeviceContext::DrawTextRun(const ResolvedFont& font, QPoint at, const TextPlacement& placement) {
+  const TDcState& st = State();
+  QPainter& p = *painter_;
+  const int left = placement.originX, baseline = placement.baseline, width = placement.width;
+  auto shifted = [&at](int x, int y, int w, int h) { return QRect(at.x() + x, at.y() + y, w, h); };
   if (st.bkMode == OPAQUE && width > 0)
-    p.fillRect(QRect(originX, baseline - font.Ascent(), width, font.Height()), ToQColor(st.bkColor));
+    p.fillRect(shifted(left, baseline - font.Ascent(), width, font.Height()), ToQColor(st.bkColor));
 
   const QColor color = ToQColor(st.textColor);
   p.setPen(color);
   for (GlyphSource source : {GlyphSource::Primary, GlyphSource::Fallback}) {
-    QList<quint32> indexes;
-    QList<QPointF> points;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-      if (run[i].glyph->source != source) continue;
-      indexes << run[i].glyph->index;
-      points << QPointF(originX + positions[i], baseline);
+    glyphIndexes_.clear();
+    glyphPoints_.clear();
+    for (std::size_t i = 0; i < textRun_.size(); ++i) {
+      if (textRun_[i].glyph->source != source) continue;
+      glyphIndexes_.push_back(textRun_[i].glyph->index);
+      glyphPoints_.emplace_back(at.x() + left + textX_[i], at.y() + baseline);
     }
-    if (indexes.isEmpty()) continue;
+    if (glyphIndexes_.empty()) continue;
     QGlyphRun glyphs;
     glyphs.setRawFont(source == GlyphSource::Primary ? font.Primary() : font.Fallback());
-    glyphs.setGlyphIndexes(indexes);
-    glyphs.setPositions(points);
+    glyphs.setRawData(glyphIndexes_.data(), glyphPoints_.data(), static_cast<int>(glyphIndexes_.size()));
     p.drawGlyphRun(QPointF(0, 0), glyphs);
   }
-  for (std::size_t i = 0; i < run.size(); ++i) {
-    if (run[i].glyph->source != GlyphSource::Marker) continue;
-    DrawMarker(static_cast<int>(run[i].glyph->marker), originX + positions[i], baseline, run[i].glyph->advance,
-               font.Ascent(), color);
+  for (std::size_t i = 0; i < textRun_.size(); ++i) {
+    if (textRun_[i].glyph->source != GlyphSource::Marker) continue;
+    DrawMarker(static_cast<int>(textRun_[i].glyph->marker), at.x() + left + textX_[i], at.y() + baseline,
+               textRun_[i].glyph->advance, font.Ascent(), color);
   }
   const int thickness = std::max(1, static_cast<int>(std::lround(font.LineThickness())));
   if (st.font.underline && width > 0)
-    p.fillRect(QRect(originX, baseline + static_cast<int>(std::lround(font.UnderlinePosition())), width, thickness),
+    p.fillRect(shifted(left, baseline + static_cast<int>(std::lround(font.UnderlinePosition())), width, thickness),
                color);
   if (st.font.strikeOut && width > 0)
-    p.fillRect(QRect(originX, baseline - static_cast<int>(std::lround(font.Ascent() * 0.3)), width, thickness),
-               color);
-  p.restore();
+    p.fillRect(shifted(left, baseline - static_cast<int>(std::lround(font.Ascent() * 0.3)), width, thickness), color);
 }
 
 void QtDeviceContext::DrawImage(const TRect& dest, const TPixelImage& image, const TRect& src, LongWord rop) {

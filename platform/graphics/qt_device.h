@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/graphics/device_context.h"
+#include "platform/graphics/font_engine.h"
 
 class QtDeviceContext : public TDeviceContext {
  public:
@@ -58,6 +59,14 @@ class QtDeviceContext : public TDeviceContext {
   void FillDeviceRect(const QRect& rect, const QBrush& brush);
   void StrokeLines(const QPolygon& points, bool closed, const PenShape& shape, COLORREF color);
   void DrawMarker(int kind, double left, double baseline, double advance, double ascent, const QColor& color);
+  // Where a text's glyphs go from its reference point, device pixels.
+  struct TextPlacement {
+    int originX;
+    int baseline;
+    int width;
+  };
+  // The shaped text in textRun_ at textX_, moved by `at`.
+  void DrawTextRun(const folian::graphics::ResolvedFont& font, QPoint at, const TextPlacement& placement);
 
   QPainter* painter_ = nullptr;
   std::unique_ptr<QPainter> ownPainter_;
@@ -65,7 +74,12 @@ class QtDeviceContext : public TDeviceContext {
   QTransform deviceTransform_;
   Cardinal appliedClipVersion_ = 0;
   bool rasterOps_ = false;
-  std::vector<double> unitStart_;  // kept from text to text
+  // Kept from text to text, so that their room is reused.
+  std::vector<double> unitStart_;
+  std::vector<folian::graphics::RunGlyph> textRun_;
+  std::vector<int> textX_;
+  std::vector<quint32> glyphIndexes_;
+  std::vector<QPointF> glyphPoints_;
 };
 
 // The capabilities of an image drawn at `pixelsPerInch`.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -87,6 +88,87 @@ TEST(PageCoderTest, RoundTripsEveryKindOfInput) {
     EXPECT_EQ(Decode(coded, input.size(), consumed), input) << name;
     EXPECT_EQ(consumed, static_cast<Int64>(coded.size())) << name;
   }
+}
+
+// Sweeps up and down through every byte value: paths far longer than page
+// data ever has.
+std::vector<Byte> ZigzagSweeps(int sweeps) {
+  std::vector<Byte> bytes;
+  for (int r = 0; r < sweeps; ++r)
+    for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<Byte>(r % 2 == 0 ? i : 255 - i));
+  return bytes;
+}
+
+std::vector<Byte> ListText(int lines) {
+  std::vector<Byte> bytes;
+  for (int i = 0; i < lines; ++i) {
+    const std::string line = "Customer " + std::to_string(i * 7919 % 100003) + "\t" + std::to_string(i % 97) + "\r\n";
+    bytes.insert(bytes.end(), line.begin(), line.end());
+  }
+  return bytes;
+}
+
+std::uint64_t Fnv1a(const std::vector<Byte>& bytes) {
+  std::uint64_t hash = 1469598103934665603ull;
+  for (Byte b : bytes) hash = (hash ^ b) * 1099511628211ull;
+  return hash;
+}
+
+// The coded bytes of long inputs, as the coder wrote them byte by byte
+// before it learnt to take whole pages: files written then read now.
+TEST(PageCoderTest, CodesLongInputsAsItAlwaysHas) {
+  struct Case {
+    const char* name;
+    std::vector<Byte> input;
+    std::size_t codedSize;
+    std::uint64_t codedHash;
+  };
+  const Case cases[] = {
+      {"zigzag sweeps", ZigzagSweeps(8), 1622, 0x3828D38AAE9A2336ull},
+      {"list text", ListText(20000), 269677, 0xA6031746D2AA8589ull},
+      {"random", RandomBytes(60000, 11), 72424, 0x6892BAD44F4500E4ull},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Byte> coded = Encode(c.input);
+    EXPECT_EQ(coded.size(), c.codedSize) << c.name;
+    EXPECT_EQ(Fnv1a(coded), c.codedHash) << c.name;
+  }
+}
+
+TEST(PageCoderTest, WholeBlocksAndSingleBytesCodeAlike) {
+  for (const std::vector<Byte>& input : {ZigzagSweeps(6), ListText(3000), RandomBytes(20000, 3)}) {
+    TMemoryStream out;
+    TQRCompress coder(out, true);
+    coder.Compress(input.data(), input.size());
+    coder.Finish();
+    EXPECT_EQ(out.Bytes(), Encode(input));
+
+    TBytesStream in(out.Memory(), out.Size());
+    TQRCompress decoder(in, false);
+    std::vector<Byte> decoded(input.size());
+    const std::size_t half = input.size() / 2;
+    decoder.Expand(decoded.data(), half);
+    for (std::size_t i = half; i < input.size(); ++i) decoder.Expand(decoded[i]);
+    EXPECT_EQ(decoded, input);
+    EXPECT_EQ(in.Position(), out.Size());
+  }
+}
+
+// The decoder reads ahead within a call; what follows a record in the same
+// stream must still be there, from its first byte.
+TEST(PageCoderTest, DecodingLeavesTheStreamAtTheEndOfTheRecord) {
+  const std::vector<Byte> first = ListText(500), second = ZigzagSweeps(4);
+  const std::vector<Byte> firstCoded = Encode(first);
+  std::vector<Byte> stream = Concat({firstCoded, Encode(second), {0xAB}});
+  TBytesStream in(stream.data(), static_cast<Int64>(stream.size()));
+  std::vector<Byte> decoded(first.size());
+  TQRCompress(in, false).Expand(decoded.data(), decoded.size());
+  EXPECT_EQ(decoded, first);
+  EXPECT_EQ(in.Position(), static_cast<Int64>(firstCoded.size()));
+  decoded.resize(second.size());
+  TQRCompress(in, false).Expand(decoded.data(), decoded.size());
+  EXPECT_EQ(decoded, second);
+  EXPECT_EQ(in.ReadValue<Byte>(), 0xAB);
 }
 
 TEST(PageCoderTest, RepeatedBytesGetShorterCodes) {

@@ -222,12 +222,22 @@ TEST_F(ControlsTest, PostedMessagesArriveInOrderAndNotAfterTheirTargetWent) {
 // A run asks once per record; the window system waits between its passes,
 // the program's own messages never do.
 TEST_F(ControlsTest, ABusyRunHandlesPostedMessagesAtOnce) {
-  std::vector<Cardinal> kept;
+  std::vector<Cardinal> kept, dropped;
   auto* panel = Create<TRecordingPanel>(nullptr, kept);
+  auto* gone = Create<TRecordingPanel>(nullptr, dropped);
   Application->ProcessMessagesWhileBusy();
   PostMessage(panel, WM_USER + 1);
+  PostMessage(gone, WM_USER + 2);
+  PostMessage(panel, WM_USER + 3);
+  gone->Free();
   Application->ProcessMessagesWhileBusy();
-  EXPECT_EQ(kept, (std::vector<Cardinal>{WM_USER + 1}));
+  EXPECT_EQ(kept, (std::vector<Cardinal>{WM_USER + 1, WM_USER + 3}));
+  EXPECT_TRUE(dropped.empty());
+  EXPECT_EQ(PendingMessageCount(), 0);
+  // Handed over outside the event loop: the loop's own delivery still works.
+  PostMessage(panel, WM_USER + 4);
+  Pump();
+  EXPECT_EQ(kept, (std::vector<Cardinal>{WM_USER + 1, WM_USER + 3, WM_USER + 4}));
   panel->Free();
 }
 

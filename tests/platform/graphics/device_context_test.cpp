@@ -182,6 +182,24 @@ TEST_F(DeviceContextTest, TextRectClipsAndFillsItsRectangle) {
   EXPECT_EQ(Ink(), (TRect{10, 10, 30, 20}));
 }
 
+// A clipped or turned text sets the painter up for itself only: what is
+// drawn next is neither clipped nor moved.
+TEST_F(DeviceContextTest, ClippedAndTurnedTextsLeaveLaterDrawingAlone) {
+  bitmap_ = WhiteBitmap(120, 60);
+  canvas().Brush()->SetColor(clYellow);
+  canvas().TextRect({10, 10, 30, 20}, 5, 5, "Clipped text");
+  TLogFont turned = dc()->State().font;
+  turned.escapement = 900;
+  dc()->SelectFont(turned);
+  dc()->ExtTextOut(100, 50, 0, nullptr, std::string_view("Up"));
+  canvas().Brush()->SetColor(clBlack);
+  canvas().FillRect({40, 30, 44, 33});
+  for (int y = 28; y < 36; ++y)
+    for (int x = 38; x < 46; ++x)
+      EXPECT_EQ(bitmap_->Image().PixelColor(x, y), x >= 40 && x < 44 && y >= 30 && y < 33 ? 0 : 0xFFFFFF)
+          << x << "," << y;
+}
+
 TEST_F(DeviceContextTest, IntersectClipRectLimitsDrawingUntilTheClipIsRemoved) {
   canvas().Brush()->SetColor(clBlack);
   IntersectClipRect(dc(), 2, 2, 6, 5);
