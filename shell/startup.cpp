@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "designer/designer_startup.h"
+#include "designer/panels/dataset_list_hook.h"
 #include "engine/engine_startup.h"
 #include "platform/controls/application.h"
 #include "platform/controls/controls_startup.h"
@@ -25,4 +26,5 @@ void StartFolian() {
   StartEngine();
   StartProgramTexts();
   StartFileLayer();
+  StartExpressionBuilder();
 }
