@@ -6,6 +6,7 @@
 #include "designer/files/data_module_link.h"
 #include "designer/files/fol_data_module.h"
 #include "designer/files/global_component_lookup.h"
+#include "designer/panels/dataset_list_hook.h"
 #include "designer/texts/language.h"
 #include "designer/texts/program_texts.h"
 #include "designer/widgets/drop_down.h"
@@ -45,9 +46,9 @@ void StartDesigner() {
     StartProgramTexts();
     StartEditPanelRegistry();
     StartFileLayer();
-    // After the files: the expression builder's default dataset list, the
-    // palette's class lists and the design window's dataset list come
-    // before the palette's registration.
+    StartExpressionBuilder();
+    // The palette's class lists and the design window's dataset list come
+    // here, before the palette's registration.
     StartPalette();
     return true;
   }();

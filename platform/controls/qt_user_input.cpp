@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include "platform/controls/qt_input_mapping.h"
 #include "platform/controls/qt_widget_host.h"
@@ -105,4 +106,9 @@ void DeliverKey(TWinControl& control, Word virtualKey, TShiftState shift, const 
 
 void DeliverText(TWinControl& control, const std::string& text) {
   TypeWidgetText(WindowWidgetOf(control), QString::fromStdString(text));
+}
+
+void SaveWindowPicture(TWinControl& control, const std::string& fileName) {
+  if (!WindowWidgetOf(control).grab().save(QString::fromStdString(fileName), "PNG"))
+    throw EInOutError("Cannot write the picture " + fileName);
 }

@@ -25,3 +25,7 @@ void DeliverDrag(TWinControl& control, TPoint from, TPoint to, int steps = 4, TS
 void DeliverKey(TWinControl& control, Word virtualKey, TShiftState shift = {}, const std::string& text = {});
 // Types `text` character by character into the control's window.
 void DeliverText(TWinControl& control, const std::string& text);
+// Saves what the control's window shows on the screen as a PNG file (a
+// picture of a dialog for a look); raises EInOutError when it cannot be
+// written.
+void SaveWindowPicture(TWinControl& control, const std::string& fileName);

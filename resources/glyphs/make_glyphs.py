@@ -208,6 +208,26 @@ def grid(vertical):
     return draw
 
 
+# The frame picker's mask bits and the strokes that show them.
+FRAME_STROKES = {1: (2, 2, 14, 3), 2: (2, 13, 14, 14), 4: (2, 2, 3, 14), 8: (13, 2, 14, 14),
+                 16: (7, 2, 9, 14), 32: (2, 7, 14, 9)}
+
+
+def frame_button(mask):
+    """Frame picker buttons: the chosen sides and inside lines in black on a dotted box."""
+    def draw(g):
+        for i in range(2, 14, 2):
+            for edge in (2, 13):
+                g.dot(i, edge, DARK)
+                g.dot(edge, i, DARK)
+            g.dot(i, 7, DARK)
+            g.dot(7, i, DARK)
+        for bit, (l, t, r, b) in FRAME_STROKES.items():
+            if mask & bit:
+                g.fill(l, t, r, b, BLACK)
+    return draw
+
+
 def palette(text):
     """A 24-pixel palette glyph: a little sheet with the class's initials."""
     def draw(g):
@@ -245,6 +265,10 @@ GLYPHS = {
     'FOL_HEADER': label('H'), 'FOL_FOOTER': label('F'), 'FOL_EDITOR': label('='),
     'FOL_VERTLINES': grid(True), 'FOL_HORZLINES': grid(False), 'FOL_REPORTSETUP': page(label('R', NAVY)),
     'FOL_PICTURE': label('P', GREEN), 'FOL_WORDWRAP': label('WW'), 'FOL_RESET': label('0'),
+    # frame picker
+    'FRAME1': frame_button(15), 'FRAME2': frame_button(1), 'FRAME3': frame_button(2), 'FRAME4': frame_button(4),
+    'FRAME5': frame_button(8), 'FRAME6': frame_button(63), 'FRAME7': frame_button(48), 'FRAME8': frame_button(32),
+    'FRAME9': frame_button(16), 'FRAME10': frame_button(0),
     # data manager and memo editor
     'FOLADD': label('+', GREEN), 'FOLDELETE': label('-', RED), 'FOLSHOWDATA': grid(False),
     'BOPEN': folder, 'BBOK': label('OK', GREEN), 'BBABORT': label('X', BLACK),
