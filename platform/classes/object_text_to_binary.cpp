@@ -272,6 +272,18 @@ class TextToBinary {
   void Enter() {
     if (++depth_ > kMaxNesting) lexer_.Fail("Nested too deeply");
   }
+  // A bracketed index ("[3]" after a class name or an item), from its
+  // opening bracket on: the binary form holds it as a 32-bit integer.
+  int ExpectIndex() {
+    lexer_.Next();
+    if (Tok().kind != TokenKind::Integer || Tok().integer < INT32_MIN || Tok().integer > INT32_MAX)
+      lexer_.Fail("Integer expected");
+    const int index = static_cast<int>(Tok().integer);
+    lexer_.Next();
+    ExpectChar(']');
+    lexer_.Next();
+    return index;
+  }
   bool AtObject() const { return SymbolIs("object") || SymbolIs("inherited") || SymbolIs("inline"); }
 
   void ConvertObject() {
@@ -293,13 +305,7 @@ class TextToBinary {
     }
     int childPos = 0;
     if (CharIs('[')) {
-      lexer_.Next();
-      if (Tok().kind != TokenKind::Integer || Tok().integer < INT32_MIN || Tok().integer > INT32_MAX)
-        lexer_.Fail("Integer expected");
-      childPos = static_cast<int>(Tok().integer);
-      lexer_.Next();
-      ExpectChar(']');
-      lexer_.Next();
+      childPos = ExpectIndex();
       flags.Include(ffChildPos);
     }
     writer_.WritePrefix(flags, childPos);
@@ -445,14 +451,7 @@ class TextToBinary {
     while (!CharIs('>')) {
       if (!SymbolIs("item")) lexer_.Fail("'item' expected");
       lexer_.Next();
-      if (CharIs('[')) {
-        lexer_.Next();
-        if (Tok().kind != TokenKind::Integer) lexer_.Fail("Integer expected");
-        writer_.WriteInteger(Tok().integer);
-        lexer_.Next();
-        ExpectChar(']');
-        lexer_.Next();
-      }
+      if (CharIs('[')) writer_.WriteInteger(ExpectIndex());
       writer_.WriteListBegin();
       while (!SymbolIs("end")) {
         if (Tok().kind == TokenKind::End) lexer_.Fail("'end' expected");

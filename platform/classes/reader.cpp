@@ -450,6 +450,19 @@ TComponent* TReader::MakeComponent(const std::string& className) {
   return CreateInstance(cls, owner_);
 }
 
+// The component an inherited entry reads into: one the owner already has,
+// never one that is being read or that holds the parent it would go into,
+// since either would end up inside itself (and be freed with itself).
+TComponent* TReader::FindInheritedComponent(const std::string& name) const {
+  TComponent* found = owner_ != nullptr ? owner_->FindComponent(name) : nullptr;
+  if (found == nullptr) throw EReadError("Ancestor for '" + name + "' not found");
+  bool inside = found->ComponentState().Contains(csReading);
+  for (TComponent* holder = parent_; holder != nullptr && !inside; holder = holder->GetParentComponent())
+    inside = holder == found;
+  if (inside) throw EReadError("Component '" + name + "' cannot be read inside itself");
+  return found;
+}
+
 TComponent* TReader::ReadComponent(TComponent* component) {
   SessionScope scope(*this);
   NestingGuard nesting(nesting_);
@@ -464,8 +477,7 @@ TComponent* TReader::ReadComponent(TComponent* component) {
   if (result == nullptr) {
     try {
       if (flags.Contains(ffInherited)) {
-        result = owner_ != nullptr ? owner_->FindComponent(name) : nullptr;
-        if (result == nullptr) throw EReadError("Ancestor for '" + name + "' not found");
+        result = FindInheritedComponent(name);
       } else {
         result = MakeComponent(className);
         created = true;

@@ -136,6 +136,7 @@ class TReader : public TFiler {
   Int64 ReadOrdinal(const TPropInfo& prop);
   Int64 ReadSetBits(const TPropInfo& prop);
   TComponent* MakeComponent(const std::string& className);
+  TComponent* FindInheritedComponent(const std::string& name) const;
   TComponent* ResolveReference(const std::string& name) const;
   void FixupReferences();
   void CallLoaded();

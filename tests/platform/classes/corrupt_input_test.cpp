@@ -139,6 +139,8 @@ TEST_F(CorruptInput, DamagedTexts) {
       {"lists nested too deeply", deepList},
       {"objects nested too deeply", deepObjects},
       {"collection without item", "object A: TTestWidget\r\n  Items = < thing >\r\nend\r\n"},
+      {"item index beyond 32 bits", "object A: TTestWidget\r\n  Items = <item [$FFFFFFF2] end>\r\nend\r\n"},
+      {"child position beyond 32 bits", "object A: TTestWidget [2147483648]\r\nend\r\n"},
       {"missing value", "object A: TTestWidget\r\n  Count =\r\nend\r\n"},
       {"missing equals", "object A: TTestWidget\r\n  Count 1\r\nend\r\n"},
       {"name too long", "object A: TTestWidget\r\n  " + std::string(300, 'N') + " = 1\r\nend\r\n"},

@@ -394,6 +394,31 @@ TEST_F(StreamTest, OnErrorHandledSkipsThePropertyAndGoesOn) {
   EXPECT_EQ(root->ComponentCount(), 2);
 }
 
+// An inherited entry names a component the owner has; it may move it under
+// another parent, but never under the component itself or one of its own
+// children, which would make the parent tree a loop.
+TEST_F(StreamTest, InheritedEntryNeverGoesInsideItself) {
+  const std::string head = "object Form1: TTestRoot\r\n  object A: TTestWidget\r\n";
+  for (const char* inside : {"    inherited A: TTestWidget\r\n    end\r\n",
+                             "    object B: TTestWidget\r\n      inherited A: TTestWidget\r\n      end\r\n"
+                             "    end\r\n"}) {
+    const std::string binary = TextToBinary(head + inside + "  end\r\nend\r\n");
+    try {
+      ReadBinary(binary);
+      ADD_FAILURE() << inside;
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), "Component 'A' cannot be read inside itself");
+    }
+    auto root = ReadBinary(binary, [](TReader& reader) {
+      reader.OnError = [](TReader&, const std::string&, bool& handled) { handled = true; };
+    });
+    EXPECT_EQ(Widget(root.get(), "A")->ParentWidget(), root.get()) << inside;
+  }
+  auto root = ReadText(head + "  end\r\n  object C: TTestWidget\r\n    inherited A: TTestWidget\r\n    end\r\n"
+                       "  end\r\nend\r\n");
+  EXPECT_EQ(Widget(root.get(), "A")->ParentWidget(), Widget(root.get(), "C"));
+}
+
 TEST_F(StreamTest, OnErrorNotHandledRaises) {
   struct Case {
     const char* property;
