@@ -32,6 +32,9 @@ struct ListColumn {
   Integer left;  // from the left margin
 };
 
+// The four-column list: key, two texts and an amount.
+inline const std::vector<ListColumn> kFourColumns = {{"Id", 0}, {"Name", 300}, {"City", 900}, {"Amount", 1500}};
+
 struct ListSummaryText {
   const char* expression;
   Integer left;

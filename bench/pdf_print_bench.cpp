@@ -29,7 +29,7 @@ constexpr int kRounds = 3;
 class FourColumnReport : public ListReport {
  public:
   explicit FourColumnReport(const std::string& alias)
-      : ListReport(alias, {{"Id", 0}, {"Name", 300}, {"City", 900}, {"Amount", 1500}}) {
+      : ListReport(alias, folian::bench::kFourColumns) {
     const auto& names = ::Printer().Printers();
     Report().PrinterSettings()->SetPrinterIndex(
         static_cast<Integer>(std::find(names.begin(), names.end(), "PDF file") - names.begin()));

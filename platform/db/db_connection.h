@@ -44,9 +44,16 @@ class Statement {
   virtual bool Step() = 0;
   virtual void Read(int column, Cell& out) = 0;
   virtual void Restart() = 0;
+  // Passes over up to `rows` rows as that many Steps would; the number
+  // passed over.
+  virtual std::int64_t Skip(std::int64_t rows) {
+    std::int64_t passed = 0;
+    while (passed < rows && Step()) ++passed;
+    return passed;
+  }
   // The number of rows when the driver has it without reading them; -1
   // when only reading to the end tells.
-  virtual std::int64_t RowCount() const { return -1; }
+  virtual std::int64_t RowCount() { return -1; }
 };
 
 class Connection {

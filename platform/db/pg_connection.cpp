@@ -3,28 +3,19 @@
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
 #include <QtCore/QTime>
-#include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
-#include <QtSql/QSqlDriver>
-#include <QtSql/QSqlError>
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
 #include <cstdint>
-#include <exception>
-#include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
 
-#include "platform/db/pg_cancel.h"
-#include "platform/db/statement_wait.h"
+#include "platform/db/pg_cursor.h"
+#include "platform/db/pg_session.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/flag_scope.h"
 #include "platform/rtl/string_utils.h"
 
 namespace folian::db {
@@ -63,21 +54,6 @@ std::string DeclaredType(const QSqlField& field) {
                         : "DOUBLE";
     default: return "";
   }
-}
-
-[[noreturn]] void Fail(const std::string& what, const QSqlError& error) {
-  throw EDatabaseError(what + ": " + error.text().toStdString());
-}
-
-QVariant ToVariant(const Cell& cell) {
-  switch (cell.kind) {
-    case CellKind::Null: return QVariant();
-    case CellKind::Integer: return QVariant(static_cast<qlonglong>(cell.integer));
-    case CellKind::Float: return QVariant(cell.real);
-    case CellKind::Text: return QVariant(QString::fromStdString(cell.bytes));
-    case CellKind::Blob: return QVariant(QByteArray(cell.bytes.data(), static_cast<qsizetype>(cell.bytes.size())));
-  }
-  return QVariant();
 }
 
 // A value as the driver gave it, in the connection-neutral form.
@@ -126,198 +102,35 @@ void ReadValue(const QVariant& value, Cell& out) {
   }
 }
 
-// The connection's Qt registration, removed when the last user goes.
-class PgSession {
- public:
-  PgSession() : name_(QUuid::createUuid().toString()) {}
-  ~PgSession() {
-    if (db_.isValid()) db_.close();
-    db_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(name_);
-  }
-  PgSession(const PgSession&) = delete;
-  PgSession& operator=(const PgSession&) = delete;
-
-  const QString& name() const { return name_; }
-  QSqlDatabase& db() { return db_; }
-  bool busy() const { return busy_; }
-  int& transactionUsers() { return transactionUsers_; }
-  // A query freed while a statement runs still talks to the server as it
-  // goes; it goes once that statement is done.
-  void Release(std::unique_ptr<QSqlQuery> query) {
-    if (busy_)
-      released_.push_back(std::move(query));
-    else
-      query.reset();
-  }
-
-  // The connection is busy while a statement runs (see statement_wait.h).
-  class BusyScope {
-   public:
-    explicit BusyScope(PgSession& session) : session_(session), busy_(session.busy_) {}
-    ~BusyScope() { session_.released_.clear(); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-   private:
-    PgSession& session_;
-    TFlagScope busy_;
-  };
-
- private:
-  QString name_;
-  QSqlDatabase db_;
-  bool busy_ = false;
-  int transactionUsers_ = 0;
-  std::vector<std::unique_ptr<QSqlQuery>> released_;
-};
-
-// Every statement runs inside a read-only transaction that is rolled back,
-// never committed, so whatever a function in it would change (large
-// objects, settings, notifications) is undone. Holders share one
-// transaction: it begins with the first and ends with the last.
-class PgReadOnlyTransaction {
- public:
-  explicit PgReadOnlyTransaction(PgSession& session) : session_(session) {
-    if (session_.transactionUsers()++ > 0) return;
-    QSqlQuery begin(session_.db());
-    if (!begin.exec("START TRANSACTION READ ONLY")) {
-      --session_.transactionUsers();
-      Fail("Cannot start a read-only transaction", begin.lastError());
-    }
-  }
-  ~PgReadOnlyTransaction() {
-    if (--session_.transactionUsers() > 0) return;
-    QSqlQuery rollback(session_.db());
-    rollback.exec("ROLLBACK");  // a connection that failed here is closed by the server
-  }
-  PgReadOnlyTransaction(const PgReadOnlyTransaction&) = delete;
-  PgReadOnlyTransaction& operator=(const PgReadOnlyTransaction&) = delete;
-
- private:
-  PgSession& session_;
-};
-
-// Runs the driver's blocking `execute`. With a wait hook it runs on a
-// helper thread while this thread asks the hook, and the server is asked
-// to cancel when the hook says so. The connection is busy meanwhile, so
-// nothing else uses it from this thread.
-bool RunCancellable(PgSession& session, const std::function<bool()>& execute) {
-  if (!StatementWait::Wanted()) return execute();
-  PgCancelRequest cancel(session.db());
-  std::mutex mutex;
-  std::condition_variable finished;
-  bool done = false;
-  bool result = false;
-  std::exception_ptr error;
-  std::thread worker([&] {
-    try {
-      result = execute();
-    } catch (...) {
-      error = std::current_exception();
-    }
-    std::lock_guard<std::mutex> lock(mutex);
-    done = true;
-    finished.notify_one();
-  });
-  bool cancelSent = false;
-  std::exception_ptr hookError;
-  std::unique_lock<std::mutex> lock(mutex);
-  StatementWait wait;
-  while (!finished.wait_for(lock, StatementWait::kInterval, [&] { return done; })) {
-    lock.unlock();
-    if (!cancelSent && !hookError) {
-      try {
-        if (wait.CancelRequested()) cancelSent = cancel.Send();
-      } catch (...) {
-        // The statement must end before this frame goes.
-        hookError = std::current_exception();
-        cancelSent = cancel.Send();
-      }
-    }
-    lock.lock();
-  }
-  lock.unlock();
-  worker.join();
-  if (hookError) std::rethrow_exception(hookError);
-  if (error) std::rethrow_exception(error);
-  if (!result && wait.Cancelled()) StatementWait::RaiseCancelled();
-  return result;
-}
-
-// The rows of one execution, fetched whole inside a read-only transaction
-// that ends before they are read: libpq streams one result per connection
-// at a time, and a master and its details read at once. A server-side
-// cursor would take this class's place, keeping its transaction until it
-// is closed.
-class PgWholeResult {
- public:
-  PgWholeResult(PgSession& session, const QString& sql, const std::vector<QVariant>& values)
-      : session_(session), query_(std::make_unique<QSqlQuery>(IdleDatabase(session))) {
-    bool ran = false;
-    {
-      PgSession::BusyScope busy(session);
-      PgReadOnlyTransaction transaction(session);
-      query_->setForwardOnly(false);
-      query_->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-      ran = RunCancellable(session, [&] {
-        if (!query_->prepare(sql)) return false;
-        for (const QVariant& value : values) query_->addBindValue(value);
-        return query_->exec();
-      });
-    }
-    if (!ran) Fail("The SQL statement was refused", query_->lastError());
-    if (!query_->isSelect()) throw EDatabaseError("The SQL statement returns no rows");
-  }
-  ~PgWholeResult() { session_.Release(std::move(query_)); }
-  PgWholeResult(const PgWholeResult&) = delete;
-  PgWholeResult& operator=(const PgWholeResult&) = delete;
-
-  QSqlRecord Record() const { return query_->record(); }
-  bool Next() { return query_->next(); }
-  QVariant Value(int column) const { return query_->value(column); }
-  void Rewind() { query_->seek(QSql::BeforeFirstRow); }
-  std::int64_t Size() const { return query_->size(); }
-
- private:
-  // Even making a query touches the driver, which a waiting statement uses.
-  static QSqlDatabase& IdleDatabase(PgSession& session) {
-    CheckConnectionIdle(session.busy());
-    return session.db();
-  }
-
-  PgSession& session_;
-  std::unique_ptr<QSqlQuery> query_;
-};
-
 class PgStatement : public Statement {
  public:
-  PgStatement(std::shared_ptr<PgSession> session, const QString& sql, const std::vector<Cell>& values)
-      : session_(std::move(session)), rows_(*session_, sql, Variants(values)) {
-    const QSqlRecord record = rows_.Record();
+  PgStatement(std::shared_ptr<PgSession> session, const std::string& sql, const std::vector<Cell>& values)
+      : session_(std::move(session)), cursor_(std::make_unique<PgCursor>(*session_, sql, values)) {
+    const QSqlRecord& record = cursor_->Record();
     for (int i = 0; i < record.count(); ++i) {
       const QSqlField field = record.field(i);
       columns_.push_back({field.name().toStdString(), DeclaredType(field)});
     }
   }
+  ~PgStatement() override { session_->Release(std::move(cursor_)); }
+  PgStatement(const PgStatement&) = delete;
+  PgStatement& operator=(const PgStatement&) = delete;
 
   int ColumnCount() const override { return static_cast<int>(columns_.size()); }
   const ColumnInfo& Column(int index) const override { return columns_.at(index); }
-  bool Step() override { return rows_.Next(); }
-  void Read(int column, Cell& out) override { ReadValue(rows_.Value(column), out); }
-  // The rows are here: going back runs nothing again.
-  void Restart() override { rows_.Rewind(); }
-  std::int64_t RowCount() const override { return rows_.Size(); }
+  bool Step() override { return cursor_->Next(); }
+  void Read(int column, Cell& out) override { ReadValue(cursor_->Value(column), out); }
+  // The server keeps the rows: going back runs nothing again.
+  void Restart() override { cursor_->Seek(0); }
+  std::int64_t Skip(std::int64_t rows) override {
+    const std::int64_t from = cursor_->Position();
+    return cursor_->Seek(from + rows) - from;
+  }
+  std::int64_t RowCount() override { return cursor_->Size(); }
 
  private:
-  static std::vector<QVariant> Variants(const std::vector<Cell>& values) {
-    std::vector<QVariant> variants;
-    for (const Cell& value : values) variants.push_back(ToVariant(value));
-    return variants;
-  }
-
-  std::shared_ptr<PgSession> session_;  // outlives the rows, which use its connection
-  PgWholeResult rows_;
+  std::shared_ptr<PgSession> session_;  // outlives the cursor, which uses its connection
+  std::unique_ptr<PgCursor> cursor_;
   std::vector<ColumnInfo> columns_;
 };
 
@@ -336,7 +149,7 @@ class PgConnection : public Connection {
       throw EDatabaseError("The SQL statement was refused: Only statements that read data are allowed");
     const std::string text = RewriteParameters(sql, SqlDialect::PostgreSql,
                                                [](int index) { return "$" + std::to_string(index + 1); });
-    return std::make_unique<PgStatement>(session_, QString::fromStdString(text), values);
+    return std::make_unique<PgStatement>(session_, text, values);
   }
 
   // The roles through which the session may reach the server's files or
@@ -465,15 +278,15 @@ std::unique_ptr<Connection> OpenPostgreSqlReadOnly(const PgAddress& address, con
     std::optional<std::string> password;
     const bool wantsPassword = first.text().contains("password", Qt::CaseInsensitive);
     if (prompt && wantsPassword) password = prompt(title, address.user);
-    if (!password) Fail("Cannot connect to " + title, first);
+    if (!password) FailPg("Cannot connect to " + title, first);
     db.setPassword(QString::fromStdString(*password));
     const bool opened = db.open();
     db.setPassword(QString());  // the password is not kept
-    if (!opened) Fail("Cannot connect to " + title, db.lastError());
+    if (!opened) FailPg("Cannot connect to " + title, db.lastError());
   }
   QSqlQuery q(db);
   if (!q.exec("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"))
-    Fail("Cannot make the connection read-only", q.lastError());
+    FailPg("Cannot make the connection read-only", q.lastError());
   auto connection = std::make_unique<PgConnection>(std::move(session));
   // A read-only transaction does not stop such a role from writing server
   // files (lo_export, COPY TO) or reading them.

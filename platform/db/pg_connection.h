@@ -1,6 +1,7 @@
 #pragma once
 // Read-only connections to PostgreSQL databases through Qt Sql. Every
-// statement runs once, in a read-only transaction that is rolled back; the
+// statement runs once, in a read-only transaction that is rolled back,
+// and its rows come through a cursor on the server (pg_cursor.h); the
 // statement is checked to be one query before the driver sees it; values
 // travel as bound parameters. A role that may reach the server's files or
 // programs (a superuser, or a member of pg_read_server_files,

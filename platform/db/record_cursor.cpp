@@ -52,7 +52,7 @@ bool RecordCursor::Rewind(std::int64_t recNo) {
   // find them in the window.
   Restart();
   const std::int64_t keepFrom = recNo - static_cast<std::int64_t>(capacity_) + 1;
-  while (read_ + 1 < keepFrom && statement_->Step()) ++read_;
+  if (keepFrom > 1) read_ = statement_->Skip(keepFrom - 1);
   first_ = read_ + 1;
   while (read_ < recNo) {
     if (!ReadNext()) {

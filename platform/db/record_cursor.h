@@ -1,8 +1,9 @@
 #pragma once
-// Record numbers over a forward-only statement. Rows are read as the cursor
+// Record numbers over a forward statement. Rows are read as the cursor
 // moves and only a bounded window of them is kept, so a large result costs
-// no more memory than the window; going back before the window runs the
-// statement again and skips to the place (the order must be deterministic).
+// no more memory than the window; going back before the window restarts
+// the statement and skips to the place (a statement that cannot go back
+// runs again, so the order must be deterministic).
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -30,7 +31,7 @@ class RecordCursor {
   const Row& Current() const { return window_[static_cast<std::size_t>(recNo_ - first_)]; }
   // The number of records, once the end has been reached or when the
   // statement has it; -1 otherwise.
-  std::int64_t KnownCount() const { return atEnd_ ? read_ : statement_->RowCount(); }
+  std::int64_t KnownCount() { return atEnd_ ? read_ : statement_->RowCount(); }
 
  private:
   // Reads the next row into the window; false at the end.

@@ -1,26 +1,49 @@
+// The cursor rules over every kind of database. On PostgreSQL the rows come
+// through a cursor on the server in windows smaller than nums, so moves
+// back and the record count go to the server.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 #include "platform/db/table.h"
 #include "platform/rtl/exceptions.h"
-#include "tests/platform/db/dataset_fixture.h"
 #include "tests/platform/db/shop_checks.h"
+#include "tests/platform/db/shop_databases.h"
 #include "tests/support/param_names.h"
 
 namespace folian::test {
 namespace {
 
-class CursorRules : public DatasetTest, public ::testing::WithParamInterface<CursorCase> {};
+std::string DriverRowName(const ::testing::TestParamInfo<ShopDriver>& info) { return ShopDriverName(info.param); }
 
-TEST_P(CursorRules, FollowTheClassLibrary) { RunCursorCase(owner_.get(), kAlias, GetParam()); }
+class CursorRules : public ShopTest<std::tuple<ShopDriver, CursorCase>> {};
 
-INSTANTIATE_TEST_SUITE_P(Cases, CursorRules, ::testing::ValuesIn(CursorCases()),
-                         RowNamedBy<&CursorCase::name>());
+TEST_P(CursorRules, FollowTheClassLibrary) { RunCursorCase(owner_.get(), kAlias, std::get<1>(GetParam())); }
 
-TEST_F(DatasetTest, ClosedSetRefusesMovesAndFieldReads) {
-  auto* table = Make<TTable>();
-  table->SetDatabaseName(kAlias);
-  table->SetTableName("cust");
-  table->Open();
+INSTANTIATE_TEST_SUITE_P(Cases, CursorRules,
+                         ::testing::Combine(::testing::ValuesIn(kShopDrivers), ::testing::ValuesIn(CursorCases())),
+                         [](const ::testing::TestParamInfo<std::tuple<ShopDriver, CursorCase>>& info) {
+                           return ShopDriverName(std::get<0>(info.param)) + "_" +
+                                  ParamName(std::get<1>(info.param).name);
+                         });
+
+class Cursor : public ShopTest<> {
+ protected:
+  TTable* OpenTable(const char* name) {
+    auto* table = Make<TTable>();
+    table->SetDatabaseName(kAlias);
+    table->SetTableName(name);
+    table->SetIndexFieldNames(name == std::string("nums") ? "n" : "id");
+    table->Open();
+    return table;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, Cursor, ::testing::ValuesIn(kShopDrivers), DriverRowName);
+
+TEST_P(Cursor, ClosedSetRefusesMovesAndFieldReads) {
+  TTable* table = OpenTable("cust");
   TField* name = table->FieldByName("name");
   EXPECT_EQ(name->AsString(), "Ada");
   table->Close();
@@ -29,26 +52,23 @@ TEST_F(DatasetTest, ClosedSetRefusesMovesAndFieldReads) {
   EXPECT_THROW(table->First(), EDatabaseError);
 }
 
-TEST_F(DatasetTest, RecordCountIsTheRealCount) {
-  auto* table = Make<TTable>();
-  table->SetDatabaseName(kAlias);
-  table->SetTableName("nums");
-  EXPECT_EQ(table->RecordCount(), 0);  // closed
-  table->Open();
+TEST_P(Cursor, RecordCountIsTheRealCount) {
+  auto* closed = Make<TTable>();
+  closed->SetDatabaseName(kAlias);
+  closed->SetTableName("nums");
+  EXPECT_EQ(closed->RecordCount(), 0);
+  TTable* table = OpenTable("nums");
   EXPECT_EQ(table->RecordCount(), 2000);  // before reading to the end
   EXPECT_EQ(table->RecNo(), 1);           // counting does not move
+  table->Next();
+  EXPECT_EQ(table->FieldByName("n")->AsInteger(), 2);
   table->Last();
   EXPECT_EQ(table->RecordCount(), 2000);
 }
 
-TEST_F(DatasetTest, BookmarksReturnToTheirRecord) {
-  auto* table = Make<TTable>();
-  auto* other = Make<TTable>();
-  for (TTable* t : {table, other}) {
-    t->SetDatabaseName(kAlias);
-    t->SetTableName("nums");
-    t->Open();
-  }
+TEST_P(Cursor, BookmarksReturnToTheirRecord) {
+  TTable* table = OpenTable("nums");
+  TTable* other = OpenTable("nums");
   table->MoveBy(9);
   TBookmark mark = table->GetBookmark();
   ASSERT_NE(mark, nullptr);
@@ -63,11 +83,8 @@ TEST_F(DatasetTest, BookmarksReturnToTheirRecord) {
   table->FreeBookmark(mark);
 }
 
-TEST_F(DatasetTest, WalkingBackwardsFromTheEndSeesEveryRecord) {
-  auto* table = Make<TTable>();
-  table->SetDatabaseName(kAlias);
-  table->SetTableName("nums");
-  table->Open();
+TEST_P(Cursor, WalkingBackwardsFromTheEndSeesEveryRecord) {
+  TTable* table = OpenTable("nums");
   table->Last();
   int expected = 2000;
   while (!table->Bof()) {
@@ -76,6 +93,22 @@ TEST_F(DatasetTest, WalkingBackwardsFromTheEndSeesEveryRecord) {
     if (!table->Bof()) --expected;
   }
   EXPECT_EQ(expected, 1);
+}
+
+// Two sets over one connection move apart: on PostgreSQL their cursors
+// share the transaction and the connection.
+TEST_P(Cursor, SetsOnOneConnectionMoveApart) {
+  TTable* forward = OpenTable("nums");
+  TTable* backward = OpenTable("nums");
+  backward->Last();
+  for (int n = 1; n <= 2000; ++n) {
+    ASSERT_EQ(forward->FieldByName("n")->AsInteger(), n);
+    ASSERT_EQ(backward->FieldByName("n")->AsInteger(), 2001 - n);
+    forward->Next();
+    backward->Prior();
+  }
+  EXPECT_TRUE(forward->Eof());
+  EXPECT_TRUE(backward->Bof());
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 // components the tests make.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/classes/component.h"
-#include "platform/db/alias_store.h"
-#include "platform/db/db_startup.h"
-#include "tests/platform/db/db_test_support.h"
+#include "tests/platform/db/shop_databases.h"
 #include "tests/support/test_environment.h"
 
 namespace folian::test {
@@ -35,15 +34,8 @@ class DatasetTest : public ::testing::Test {
  protected:
   static constexpr const char* kAlias = "ShopTest";
 
-  void SetUp() override {
-    StartDatabase();
-    MakeSqliteFile(path_, kShopScript);
-    folian::db::AliasDefinition alias;
-    alias.name = kAlias;
-    alias.path = path_;
-    folian::db::SaveAlias(alias);
-  }
-  void TearDown() override { folian::db::RemoveAlias(kAlias); }
+  void SetUp() override { shop_.emplace(ShopDriver::Sqlite, kAlias, dir_.path()); }
+  void TearDown() override { shop_.reset(); }
 
   template <typename T>
   T* Make(const std::string& name = "") {
@@ -53,7 +45,8 @@ class DatasetTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  std::string path_ = (dir_ / "shop.db").string();
+  std::string path_ = ShopAlias::SqliteFile(dir_.path()).string();
+  std::optional<ShopAlias> shop_;
   TObjectPtr<TComponent> owner_ = CreateUnique<TComponent>(nullptr);
 };
 

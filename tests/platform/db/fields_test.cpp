@@ -2,6 +2,7 @@
 
 #include "platform/classes/component_streams.h"
 #include "platform/classes/data_module.h"
+#include "platform/db/alias_store.h"
 #include "platform/db/fields_blob.h"
 #include "platform/db/fields_datetime.h"
 #include "platform/db/fields_numeric.h"
@@ -13,6 +14,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/stream.h"
 #include "tests/platform/db/dataset_fixture.h"
+#include "tests/platform/db/db_test_support.h"
 
 namespace folian::test {
 namespace {

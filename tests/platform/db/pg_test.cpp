@@ -1,9 +1,10 @@
-// The cursor and master-detail checks against a real PostgreSQL server
-// that the tests start on loopback.
+// PostgreSQL behind an alias, against a real server that the tests start
+// on loopback: master-detail, types, the read-only rules, passwords,
+// Cancel and the server-side cursor.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,26 +20,16 @@
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/shop_checks.h"
+#include "tests/platform/db/shop_databases.h"
 #include "tests/support/pg_server.h"
 
 namespace folian::test {
 namespace {
 
-const char* kPgShopScript = R"sql(
-CREATE TABLE cust (id INTEGER PRIMARY KEY, name VARCHAR(20), city VARCHAR(20));
-INSERT INTO cust VALUES (1, 'Ada', 'North'), (2, 'Bo', 'South'), (3, 'Cy', 'North'), (4, 'Di', NULL);
-CREATE TABLE ord (no INTEGER PRIMARY KEY, custno INTEGER, amount NUMERIC(10,2), sold DATE);
-CREATE INDEX "ByCust" ON ord (custno);
-INSERT INTO ord VALUES (10, 1, 5.5, '2024-01-02'), (11, 2, 7, '2024-01-03'), (12, 1, 1.25, '2024-02-01'),
-                       (13, 3, 9.75, '2024-03-04'), (14, 1, 2, '2024-03-05');
-CREATE TABLE nums (n INTEGER PRIMARY KEY, label VARCHAR(12));
-INSERT INTO nums SELECT i, 'row ' || i FROM generate_series(1, 2000) AS i;
-CREATE TABLE empty (id INTEGER PRIMARY KEY, v VARCHAR(5));
-CREATE TABLE one (id INTEGER PRIMARY KEY, v VARCHAR(5));
-INSERT INTO one VALUES (1, 'only');
+// Roles, a large object and logging beside the shop tables.
+const char* kPgRolesScript = R"sql(
 CREATE ROLE asker LOGIN PASSWORD 'ask-me';
 GRANT SELECT ON cust TO asker;
-GRANT SELECT ON ALL TABLES IN SCHEMA public TO reader;
 ALTER ROLE reader SET log_statement = 'all';
 SELECT lo_from_bytea(4242, 'kept');
 ALTER LARGE OBJECT 4242 OWNER TO reader;
@@ -49,8 +40,9 @@ GRANT pg_read_server_files TO peeker;
 GRANT pg_execute_server_program TO runner;
 )sql";
 
-// Login roles the tests connect as; the reader holds nothing but SELECT.
-const char* const kRoles[] = {"reader", "deputy", "filer", "peeker", "runner"};
+// Login roles the tests connect as besides the shop's reader, who holds
+// nothing but SELECT.
+const char* const kRoles[] = {"deputy", "filer", "peeker", "runner"};
 constexpr const char* kRolePassword = "role-pw";
 
 class PostgreSqlTest : public ::testing::Test {
@@ -59,18 +51,17 @@ class PostgreSqlTest : public ::testing::Test {
 
   static void SetUpTestSuite() {
     StartDatabase();
-    if (!PgServer::MissingReason().empty()) return;
-    server_ = std::make_unique<PgServer>();
+    server_ = ShopServer();
+    if (!server_) return;
     for (const char* role : kRoles) server_->AddLoginRole(role, kRolePassword);
-    server_->Execute(kPgShopScript);
+    server_->Execute(kPgRolesScript);
   }
-  static void TearDownTestSuite() { server_.reset(); }
 
   void SetUp() override {
     if (const std::string reason = PgServer::MissingReason(); !reason.empty()) GTEST_SKIP() << reason;
     // The superuser's password comes from the driver's own password file.
     setenv("PGPASSFILE", server_->WritePasswordFile((passwords_ / "pgpass").string()).c_str(), 1);
-    SaveAlias(kAlias, "reader");
+    SaveAlias(kAlias, kShopReader);
   }
   void TearDown() override {
     for (const std::string& alias : aliases_) folian::db::RemoveAlias(alias);
@@ -115,15 +106,11 @@ class PostgreSqlTest : public ::testing::Test {
     return count;
   }
 
-  static inline std::unique_ptr<PgServer> server_;
+  static inline PgServer* server_ = nullptr;
   std::vector<std::string> aliases_;
   TempDir passwords_{"folian-pgpass"};
   TObjectPtr<TComponent> owner_ = CreateUnique<TComponent>(nullptr);
 };
-
-TEST_F(PostgreSqlTest, CursorRules) {
-  for (const CursorCase& c : CursorCases()) RunCursorCase(owner_.get(), kAlias, c);
-}
 
 TEST_F(PostgreSqlTest, DetailsFollowTheMaster) {
   EXPECT_EQ(WalkOrdersByCustomer(owner_.get(), kAlias, DetailKind::Table), kOrdersByCustomer);
@@ -227,7 +214,7 @@ TEST_F(PostgreSqlTest, RolesThatReachTheServersFilesConnectOnlyWhenTrusted) {
     std::string role;
     bool refused;
   };
-  const Case cases[] = {{"reader", false}, {server_->User(), true}, {"deputy", true},
+  const Case cases[] = {{kShopReader, false}, {server_->User(), true}, {"deputy", true},
                         {"filer", true},   {"peeker", true},         {"runner", true}};
   for (const Case& c : cases) {
     SaveAlias("RolePg", c.role);
@@ -278,16 +265,16 @@ TEST_F(PostgreSqlTest, TheWaitHookCancelsARunningStatement) {
   EXPECT_EQ(Count("cust"), 4);  // the connection goes on
 }
 
-// The statement runs once per open, however the cursor then moves, and
-// the record count comes from the rows fetched.
+// The statement runs once per open, however the cursor then moves and
+// whatever counts its rows.
 TEST_F(PostgreSqlTest, EachOpenRunsTheStatementOnce) {
   const std::string tag = "once-per-open";
+  // The statements the server logged as run that hold the tag.
   auto executions = [&] {
-    const std::string log = server_->LogText();
+    std::istringstream log(server_->LogText());
     int count = 0;
-    for (std::size_t at = log.find("DETAIL:  prepare:"); at != std::string::npos;
-         at = log.find("DETAIL:  prepare:", at + 1))
-      if (log.substr(at, log.find('\n', at) - at).find(tag) != std::string::npos) ++count;
+    for (std::string line; std::getline(log, line);)
+      if (line.find("LOG:  ") != std::string::npos && line.find(tag) != std::string::npos) ++count;
     return count;
   };
   const int before = executions();
@@ -300,6 +287,57 @@ TEST_F(PostgreSqlTest, EachOpenRunsTheStatementOnce) {
   query->First();
   EXPECT_EQ(query->FieldByName("n")->AsInteger(), 1);
   EXPECT_EQ(executions() - before, 1) << server_->LogText();
+}
+
+// Statements open at once share one transaction. One that fails, on
+// opening or on a later window of its rows, leaves it to the others.
+TEST_F(PostgreSqlTest, AFailingStatementLeavesTheOthersReading) {
+  struct Case {
+    const char* name;
+    const char* sql;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"refused", "SELECT no_such_column FROM nums", false},
+      {"failing on its first row", "SELECT 1 / (n - 1) AS q FROM nums ORDER BY n", false},
+      {"failing on a later window", "SELECT 1 / (n - 1500) AS q FROM nums ORDER BY n", true},
+  };
+  TQuery* master = Query("SELECT n FROM nums ORDER BY n");
+  master->Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TQuery* failing = Query(c.sql);
+    if (c.opens) {
+      failing->Open();
+      EXPECT_THROW(failing->Last(), EDatabaseError);
+    } else {
+      EXPECT_THROW(failing->Open(), EDatabaseError);
+    }
+    failing->Free();
+  }
+  master->Last();
+  EXPECT_EQ(master->FieldByName("n")->AsInteger(), 2000);
+  EXPECT_EQ(Count("cust"), 4);
+}
+
+// Rows after the first window are fetched as the cursor moves; Cancel
+// stops such a fetch too.
+TEST_F(PostgreSqlTest, TheWaitHookCancelsAFetchOfLaterRows) {
+  TQuery* query = Query("SELECT n, pg_sleep(CASE WHEN n = 1500 THEN 60 ELSE 0 END) AS slept FROM nums ORDER BY n");
+  query->Open();
+  int asked = 0;
+  std::string error;
+  {
+    folian::db::StatementWaitScope hook([&] { return ++asked >= 2; });
+    try {
+      query->Last();
+    } catch (const EDatabaseError& e) {
+      error = e.Message();
+    }
+  }
+  EXPECT_NE(error.find("The SQL statement was cancelled"), std::string::npos) << error;
+  query->Free();
+  EXPECT_EQ(Count("cust"), 4);
 }
 
 TEST_F(PostgreSqlTest, ParametersAreFoundAsTheServerReadsThem) {

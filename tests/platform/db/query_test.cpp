@@ -4,6 +4,7 @@
 
 #include "platform/classes/component_streams.h"
 #include "platform/classes/data_module.h"
+#include "platform/db/alias_store.h"
 #include "platform/db/query.h"
 #include "platform/db/session.h"
 #include "platform/db/table.h"
@@ -11,6 +12,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/stream.h"
 #include "tests/platform/db/dataset_fixture.h"
+#include "tests/platform/db/db_test_support.h"
 
 namespace folian::test {
 namespace {

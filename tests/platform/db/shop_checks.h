@@ -3,6 +3,7 @@
 // rules and master-detail over the shop tables of dataset_fixture.h.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct CursorCase {
   const char* key;
   std::vector<CursorStep> steps;
 };
+
+inline void PrintTo(const CursorCase& c, std::ostream* out) { *out << c.name; }
 
 inline std::vector<CursorCase> CursorCases() {
   return {
