@@ -6,6 +6,8 @@
 #include "designer/files/data_module_link.h"
 #include "designer/files/fol_data_module.h"
 #include "designer/files/global_component_lookup.h"
+#include "designer/panels/dataset_list_hook.h"
+#include "designer/base/design_form.h"
 #include "designer/texts/language.h"
 #include "designer/texts/program_texts.h"
 #include "designer/widgets/drop_down.h"
@@ -33,6 +35,12 @@ void StartEditPanelRegistry() {
   if (EditManager == nullptr) EditManager = Create<TFolEditManager>(Application);
 }
 
+// The design window's dataset list replaces the expression builder's
+// default.
+void StartDesignWindow() {
+  DataSetListHook = BuildDataSetNameList;
+}
+
 void StartPalette() {
   if (PaletteRegistry().PaletteClassList().empty()) RegisterDesignerPaletteClasses(PaletteRegistry());
 }
@@ -45,9 +53,9 @@ void StartDesigner() {
     StartProgramTexts();
     StartEditPanelRegistry();
     StartFileLayer();
-    // After the files: the expression builder's default dataset list, the
-    // palette's class lists and the design window's dataset list come
-    // before the palette's registration.
+    // After the files: the expression builder's default dataset list and
+    // the palette's class lists come before the design window's.
+    StartDesignWindow();
     StartPalette();
     return true;
   }();

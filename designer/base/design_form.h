@@ -15,8 +15,10 @@
 // and puts every one back however the write ends; a failed write leaves
 // the window modified with its old file name. Loading reports a reader
 // error once, as a message box, and gives false.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "designer/base/drag_outline.h"
 #include "designer/base/selection.h"
@@ -26,6 +28,7 @@
 class TComponent;
 class TDataSet;
 class TFolDataModule;
+class TMemoryStream;
 class TQRReport;
 
 // Bits of GetEditState.
@@ -61,8 +64,6 @@ class TCustomFolDesignForm : public TForm {
  public:
   explicit TCustomFolDesignForm(TComponent* owner);
   ~TCustomFolDesignForm() override;
-  // The stream property "DataModule", read only (older files).
-  static void DefineClass(TPropertyBuilder<TCustomFolDesignForm>& p);
   // The report, the size and place of the window, the main window's list.
   void AfterConstruction() override;
   // Leaves the data manager, the designer hook and the main window's list.
@@ -181,6 +182,8 @@ class TCustomFolDesignForm : public TForm {
   void DragTo(Integer& dx, Integer& dy);
   void DropSelection(Integer& dx, Integer& dy);
 
+  // The stream property "DataModule", read only (older files).
+  void DefineProperties(TFiler& filer) override;
   void Notification(TComponent* component, TOperation operation) override;
   void WndProc(TMessage& message) override;
 
@@ -194,6 +197,20 @@ class TCustomFolDesignForm : public TForm {
 
  private:
   void ReadDataModule(const std::string& name);
+  // Where a pasted object of that class goes.
+  TWinControl* PasteParent(TClass cls);
+  // Reads every object; the first failure removes what was read.
+  void PasteObjects(const std::vector<std::unique_ptr<TMemoryStream>>& objects);
+  // Changes every selected control without `lockBit` in its Tag, from the
+  // last to the first, stopping at the report; modified when one changed.
+  void ChangeSelection(Integer lockBit, const std::function<void(TControl&)>& change);
+  // The selected controls a drag moves: from the first, up to the report,
+  // without those locked in place.
+  std::vector<TGrabHandles*> DraggedEntries();
+  // Clamps the offsets for each dragged control and draws its outline.
+  void DrawOutlines(Integer& dx, Integer& dy);
+  // Erases the outlines drawn last, the last first.
+  void EraseOutlines();
 
   bool destroying_ = false;
   Integer updateCount_ = 0;
@@ -212,6 +229,9 @@ class TCustomFolDesignForm : public TForm {
   bool dataSetNamesFlag_ = false;
   std::unique_ptr<TStringList> dataSets_;
   bool drawingLocked_ = false;
+  bool reportLocked_ = false;
+  // The screen rectangles of the outlines drawn last.
+  std::vector<TRect> outlines_;
 };
 
 // Empty without a dataset; its name when Root owns it; else owner.name.

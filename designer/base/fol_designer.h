@@ -28,6 +28,15 @@ class TFolDesigner : public TCustomFolDesigner {
   bool Dragging() const { return dragging_; }
 
  private:
+  void HandleMouse(TControl* sender, Cardinal msg, TPoint screen);
+  void LeftButtonDown(TControl* sender, TPoint screen);
+  // Makes the palette's chosen class at the click, names and selects it.
+  void DropPaletteComponent(TControl* sender, TPoint screen);
+  void MouseMoved(TControl* sender, TPoint screen);
+  void LeftButtonUp(TControl* sender, TPoint screen);
+  void RightButtonDown(TControl* sender, TPoint screen);
+  void HandleKeyDown(Word key);
+
   bool mouseDown_ = false;
   TPoint downPos_;
   bool dragging_ = false;

@@ -1,0 +1,3 @@
+#include "designer/panels/dataset_list_hook.h"
+
+TDataSetListHook DataSetListHook;
