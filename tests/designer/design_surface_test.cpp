@@ -137,6 +137,7 @@ TEST_F(DesignSurfaceTest, ABandIsSelectedAloneAndItsNameTagCountsAsTheBand) {
   for (int i = 0; i < band_->ComponentCount(); ++i)
     if (auto* found = ObjectAs<TQRName>(band_->Components(i))) tag = found;
   ASSERT_NE(tag, nullptr);
+  Application->ProcessMessages();  // painted: a tag sits at (4, 4)
   const TPoint tagAt = tag->BoundsRect().TopLeft();
   // The tag is no window of its own: the click goes to the band at the tag.
   DeliverClick(*band_, {tagAt.X + 2, tagAt.Y + 2});

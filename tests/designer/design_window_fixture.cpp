@@ -51,6 +51,7 @@ TfrmFolDesign* DesignWindowTest::NewWindow(bool show) {
 TQRBand* DesignWindowTest::AddBand(TCustomFolDesignForm& window, Integer height) {
   auto* band = Create<TQRBand>(&window);
   band->SetName(UniqueComponentName(&window, "QRBand"));
+  band->SetBandType(rbDetail);
   band->SetParent(window.Report());
   band->SetHeight(height);
   SetControlDesigning(band);
