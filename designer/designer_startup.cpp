@@ -7,6 +7,7 @@
 #include "designer/files/fol_data_module.h"
 #include "designer/files/global_component_lookup.h"
 #include "designer/panels/dataset_list_hook.h"
+#include "designer/base/design_form.h"
 #include "designer/texts/language.h"
 #include "designer/texts/program_texts.h"
 #include "designer/widgets/drop_down.h"
@@ -34,6 +35,12 @@ void StartEditPanelRegistry() {
   if (EditManager == nullptr) EditManager = Create<TFolEditManager>(Application);
 }
 
+// The design window's dataset list replaces the expression builder's
+// default.
+void StartDesignWindow() {
+  DataSetListHook = BuildDataSetNameList;
+}
+
 void StartPalette() {
   if (PaletteRegistry().PaletteClassList().empty()) RegisterDesignerPaletteClasses(PaletteRegistry());
 }
@@ -47,8 +54,9 @@ void StartDesigner() {
     StartEditPanelRegistry();
     StartFileLayer();
     StartExpressionBuilder();
-    // The palette's class lists and the design window's dataset list come
-    // here, before the palette's registration.
+    // The palette's class lists come here, before the design window's
+    // dataset list and the palette's registration.
+    StartDesignWindow();
     StartPalette();
     return true;
   }();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "designer/base/control_tags.h"
 #include "designer/base/main_form_base.h"
 #include "designer/texts/designer_settings.h"
 #include "engine/model/base_panel.h"
@@ -24,9 +25,6 @@ constexpr TPlace kPlaces[8] = {
 };
 constexpr Integer kBandPositions[] = {3, 7};
 constexpr Integer kAllPositions[] = {0, 1, 2, 3, 4, 5, 6, 7};
-
-constexpr Integer kTagCannotEdit = 2;
-constexpr Integer kTagCannotMove = 4;
 
 Integer Along(Integer start, Integer length, int place) {
   return place == 0 ? start : place == 1 ? start + length / 2 : start + length;

@@ -8,3 +8,18 @@ TQRName::TQRName(TComponent* owner) : TLabel(owner) {
   Font()->SetColor(clGray);
   SetTransparent(true);
 }
+
+TColor BandNameColor(COLORREF background) {
+  constexpr unsigned kLight = 150;
+  int light = 0;
+  for (int shift : {0, 8, 16}) light += ((background >> shift) & 0xFF) >= kLight;
+  if (light == 0) return clWhite;
+  return light == 1 ? clSilver : clBlack;
+}
+
+void TQRName::Paint() {
+  if (Left() != 4 || Top() != 4) SetBounds(4, 4, Width(), Height());
+  if (Parent() != nullptr && Caption() != Parent()->Name()) SetCaption(Parent()->Name());
+  Font()->SetColor(BandNameColor(Canvas()->Handle()->GetPixel(4, 4)));
+  TLabel::Paint();
+}

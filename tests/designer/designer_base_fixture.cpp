@@ -21,12 +21,7 @@ void TRecordingMainForm::UpdateReopenList(Byte kind, bool remove, const std::str
   log_.push_back("UpdateReopenList");
 }
 
-TTestDesignForm::TTestDesignForm(TComponent* owner) : TCustomFolDesignForm(owner) {
-  auto* report = Create<TQRReport>(this);
-  report->SetName("QRReport");
-  report->SetParent(this);
-  SetReport(report);
-}
+TTestDesignForm::TTestDesignForm(TComponent* owner) : TCustomFolDesignForm(owner) {}
 
 void TTestDesignForm::SetModified() {
   ++setModifiedCalls;

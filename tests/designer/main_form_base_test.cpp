@@ -120,11 +120,12 @@ TEST_F(MainFormBaseTest, DesignWindowsJoinOnceAndTheLastOpenedComesForwardWhenTh
   log_.clear();
   second->Free();
   EXPECT_EQ(main.DesignForms(), (std::vector<TCustomFolDesignForm*>{first, third}));
-  EXPECT_EQ(main.ActiveForm(), nullptr);
-  EXPECT_EQ(main.ActiveWindow(), nullptr);
+  // The window brought forward is activated, and so becomes the active one.
+  EXPECT_EQ(main.ActiveForm(), third);
+  EXPECT_EQ(main.ActiveWindow(), third);
   EXPECT_TRUE(third->Visible());
   EXPECT_FALSE(first->Visible());
-  EXPECT_EQ(log_, (std::vector<std::string>{"UpdateEditCommands"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"UpdateEditCommands", "UpdateReopenList"}));
 
   // A window taken out twice: the second time it is not listed, and the
   // commands are updated all the same.

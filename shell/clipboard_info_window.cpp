@@ -1,0 +1,3 @@
+#include "shell/clipboard_info_window.h"
+
+TForm* frmtest = nullptr;
