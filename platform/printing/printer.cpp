@@ -1,6 +1,7 @@
 #include "platform/printing/printer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include <QImage>
@@ -63,6 +64,7 @@ class TPrinterCanvas : public TCanvas {
 
 struct TPrinter::Impl {
   std::optional<std::vector<std::unique_ptr<PrinterDevice>>> devices;
+  std::uint64_t listVersion = 0;
   std::vector<std::string> names;
   Integer index = -1;
   TDeviceModeHandle deviceMode;
@@ -87,11 +89,32 @@ struct TPrinter::Impl {
   std::unique_ptr<QtDeviceContext> info;
 
   std::vector<std::unique_ptr<PrinterDevice>>& Devices() {
-    if (!devices) {
-      devices = ListPrinterDevices();
-      for (const auto& device : *devices) names.push_back(device->Name());
-    }
+    if (!devices) Relist();
     return *devices;
+  }
+  // The list follows the system's, or indexes from another printer object
+  // would pick other printers. Called where a call starts, so that no
+  // device goes while a call uses it; a running document keeps its printer.
+  void FollowSystemList() {
+    if (devices && !job && listVersion != PrinterListVersion()) Relist();
+  }
+  // The chosen printer stays chosen, by name; a printer that went brings
+  // back the default with its defaults.
+  void Relist() {
+    const std::string chosen = index >= 0 ? names[static_cast<std::size_t>(index)] : std::string();
+    listVersion = PrinterListVersion();
+    devices = ListPrinterDevices();
+    names.clear();
+    for (const auto& device : *devices) names.push_back(device->Name());
+    geometry.reset();
+    if (index < 0) return;
+    const auto at = std::find(names.begin(), names.end(), chosen);
+    if (at != names.end()) {
+      index = static_cast<Integer>(at - names.begin());
+    } else {
+      index = -1;
+      deviceMode = {};
+    }
   }
   Integer CurrentIndex() { return index >= 0 ? index : DefaultPrinterIndex(Devices()); }
   PrinterDevice& Device() { return *Devices()[CurrentIndex()]; }
@@ -146,14 +169,19 @@ TPrinter::TPrinter() : impl_(std::make_unique<Impl>()) {}
 TPrinter::~TPrinter() = default;
 
 const std::vector<std::string>& TPrinter::Printers() {
+  impl_->FollowSystemList();
   impl_->Devices();
   return impl_->names;
 }
 
-Integer TPrinter::PrinterIndex() { return impl_->CurrentIndex(); }
+Integer TPrinter::PrinterIndex() {
+  impl_->FollowSystemList();
+  return impl_->CurrentIndex();
+}
 
 void TPrinter::SetPrinterIndex(Integer index) {
   impl_->CheckPrinting(false);
+  impl_->FollowSystemList();
   if (index < -1 || index >= static_cast<Integer>(impl_->Devices().size()))
     throw EPrinter("Printer index out of range");
   const bool other = (index == -1 ? DefaultPrinterIndex(impl_->Devices()) : index) != impl_->CurrentIndex();
@@ -172,6 +200,7 @@ void TPrinter::GetPrinter(std::string& device, std::string& driver, std::string&
 void TPrinter::SetPrinter(const std::string& device, const std::string& driver, const std::string& port,
                           const TDeviceModeHandle& deviceMode) {
   impl_->CheckPrinting(false);
+  impl_->FollowSystemList();
   auto& devices = impl_->Devices();
   for (std::size_t i = 0; i < devices.size(); ++i) {
     if (devices[i]->Name() == device) {

@@ -21,7 +21,8 @@ class TPrinter {
   TPrinter(const TPrinter&) = delete;
   TPrinter& operator=(const TPrinter&) = delete;
 
-  // The system's printers, then "PDF file" (always there).
+  // The system's printers as it lists them now, then "PDF file" (always
+  // there). The chosen printer stays chosen while it is listed.
   const std::vector<std::string>& Printers();
   // The selected printer's index; -1 selects the default one.
   Integer PrinterIndex();

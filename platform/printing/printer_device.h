@@ -2,6 +2,7 @@
 // One printer of the list: its names, its defaults and what it accepts, the
 // page it makes of a device mode, and how a document starts on it.
 // Internal to platform/.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ TPaperExtent OrientedPaper(const TDeviceMode& resolved);
 
 // The system's printers and, last, the "PDF file" printer.
 std::vector<std::unique_ptr<PrinterDevice>> ListPrinterDevices();
+// Changes whenever the system's printers, or the server they are listed
+// by, change: a list made under an older version is out of date.
+std::uint64_t PrinterListVersion();
 // Index of the system's default printer in that list; the "PDF file"
 // printer when the system has none.
 Integer DefaultPrinterIndex(const std::vector<std::unique_ptr<PrinterDevice>>& devices);

@@ -1,6 +1,8 @@
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 
 #include "platform/graphics/qt_application.h"
@@ -16,7 +18,14 @@ struct SystemPrinters {
   QList<QPrinterInfo> printers;
   std::string defaultName;
   std::string server;
+  // Goes up whenever the printers or their server differ from the answer before.
+  std::uint64_t version = 0;
 };
+
+bool SamePrinters(const QList<QPrinterInfo>& a, const QList<QPrinterInfo>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const QPrinterInfo& x, const QPrinterInfo& y) { return x.printerName() == y.printerName(); });
+}
 
 // Asking the print system goes over a socket to its server, for the list
 // and again for the default; every run makes printer objects of its own,
@@ -32,7 +41,10 @@ SystemPrinters AskSystem() {
   const auto now = std::chrono::steady_clock::now();
   std::string server = PrintServerName();
   if (!answered || now - asked >= kAnswerLife || server != answer.server) {
-    answer = {QPrinterInfo::availablePrinters(), QPrinterInfo::defaultPrinterName().toStdString(), std::move(server)};
+    QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+    const bool changed = !answered || server != answer.server || !SamePrinters(printers, answer.printers);
+    answer = {std::move(printers), QPrinterInfo::defaultPrinterName().toStdString(), std::move(server),
+              answer.version + (changed ? 1 : 0)};
     asked = now;
     answered = true;
   }
@@ -47,6 +59,11 @@ std::vector<std::unique_ptr<PrinterDevice>> ListPrinterDevices() {
   for (const QPrinterInfo& info : AskSystem().printers) devices.push_back(std::make_unique<SystemPrinterDevice>(info));
   devices.push_back(std::make_unique<PdfPrinterDevice>());
   return devices;
+}
+
+std::uint64_t PrinterListVersion() {
+  folian::platform::EnsureGuiApplication();
+  return AskSystem().version;
 }
 
 Integer DefaultPrinterIndex(const std::vector<std::unique_ptr<PrinterDevice>>& devices) {

@@ -47,18 +47,12 @@ InkBox InkOf(const PdfPageImage& image) {
 }
 
 // The report: one record a page (a detail band taller than half of any
-// paper here), the record's text on it.
+// paper here), the record's text on it. A server for each test: a test reads
+// all the server was handed, and may leave its queue refusing jobs.
 class CupsReportTest : public BandEngineTest {
  protected:
-  static void SetUpTestSuite() {
-    BandEngineTest::SetUpTestSuite();
-    server_ = CupsServer::Start({kQueue}, skip_);
-  }
-  static void TearDownTestSuite() {
-    server_.reset();
-    BandEngineTest::TearDownTestSuite();
-  }
   void SetUp() override {
+    server_ = CupsServer::Start({kQueue}, skip_);
     if (!skip_.empty()) GTEST_SKIP() << skip_;
     BandEngineTest::SetUp();
     TQRCustomBand* detail = AddBand(rbDetail, "Detail", 1500);
@@ -83,8 +77,8 @@ class CupsReportTest : public BandEngineTest {
     return at == names.end() ? -1 : static_cast<Integer>(at - names.begin());
   }
 
-  static inline std::unique_ptr<CupsServer> server_;
-  static inline std::string skip_;
+  std::string skip_;
+  std::unique_ptr<CupsServer> server_;
 };
 
 struct QueueCase {

@@ -1,6 +1,7 @@
 // The printer object on a real print server that the tests start: its
 // queues in the printer list and the print dialog, their papers and what
-// happens where a queue and a device mode disagree, refused jobs.
+// happens where a queue and a device mode disagree, refused jobs, a change
+// of print server.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/gdi_constants.h"
@@ -26,17 +29,16 @@ namespace {
 
 constexpr const char* kQueue = "folian-pdf";
 
-// One server for the suite; `withQueue` adds the default queue.
+// A server for each test, as a test may leave its queue refusing jobs;
+// `withQueue` adds the default queue.
 template <bool withQueue>
 class CupsSuite : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    server_ = CupsServer::Start(withQueue ? std::vector<std::string>{kQueue} : std::vector<std::string>{}, skip_);
-    if (server_ && withQueue) server_->SetDefault(kQueue);
-  }
-  static void TearDownTestSuite() { server_.reset(); }
   void SetUp() override {
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    std::string skip;
+    server_ = CupsServer::Start(withQueue ? std::vector<std::string>{kQueue} : std::vector<std::string>{}, skip);
+    if (!server_) GTEST_SKIP() << skip;
+    if (withQueue) server_->SetDefault(kQueue);
     EnsureWidgetApplication();
   }
 
@@ -46,8 +48,7 @@ class CupsSuite : public ::testing::Test {
     return at == names.end() ? -1 : static_cast<Integer>(at - names.begin());
   }
 
-  static inline std::unique_ptr<CupsServer> server_;
-  static inline std::string skip_;
+  std::unique_ptr<CupsServer> server_;
   PdfOutputFolder pdfs_;
 };
 
@@ -82,6 +83,35 @@ TEST_F(CupsPrinterTest, TheQueueIsListedAsDefaultWithItsNamesAndDefaults) {
   EXPECT_EQ(mode.dmPaperSize, DMPAPER_A4);
   EXPECT_EQ(mode.dmOrientation, DMORIENT_PORTRAIT);
   EXPECT_EQ(mode.dmCopies, 1);
+}
+
+TEST_F(CupsPrinterTest, AChangeOfPrintServerReachesAPrinterObjectListedBefore) {
+  TPrinter printer;
+  printer.SetPrinterIndex(IndexOf(printer, "PDF file"));
+  ASSERT_EQ(printer.Printers(), (std::vector<std::string>{kQueue, "PDF file"}));
+  {
+    std::string whyNot;
+    const auto other = CupsServer::Start({"folian-other-a", "folian-other-b"}, whyNot);
+    ASSERT_TRUE(other) << whyNot;
+    EXPECT_EQ(printer.Printers(), (std::vector<std::string>{"folian-other-a", "folian-other-b", "PDF file"}));
+    EXPECT_EQ(printer.PrinterIndex(), 2) << "the chosen printer stays chosen";
+    TPrinter later;
+    EXPECT_EQ(later.Printers(), printer.Printers()) << "indexes mean the same printers on every object";
+
+    printer.SetPrinterIndex(IndexOf(printer, "folian-other-b"));
+    printer.SetOrientation(poLandscape);
+    printer.BeginDoc();
+    printer.Canvas()->TextOut(100, 100, "On the other server");
+    printer.EndDoc();
+    other->WaitForJobs();
+    EXPECT_EQ(other->OutputFiles().size(), 1u);
+  }
+  // Its chosen printer went with its server: the default is chosen again.
+  EXPECT_EQ(printer.Printers(), (std::vector<std::string>{kQueue, "PDF file"}));
+  EXPECT_EQ(printer.PrinterIndex(), 0);
+  EXPECT_EQ(printer.Orientation(), poPortrait) << "with the default's own defaults";
+  server_->WaitForJobs();
+  EXPECT_TRUE(server_->OutputFiles().empty());
 }
 
 TEST_F(CupsPrinterTest, DcPapersListsTheQueuesPapersOfTheTable) {
