@@ -3,14 +3,15 @@
 # missing; does nothing (and says nothing) when everything is there.
 #   run   building and running the program (the release and bench builds)
 #   test  the above and what the tests use: GoogleTest, the PostgreSQL server
-#         and driver, poppler's PDF tools, a virtual X server, Python
+#         and driver, poppler's PDF tools, a virtual X server, Python, the
+#         desktop's MIME and launcher tools (file associations)
 #   fuzz  the above and clang with the runtime of its fuzzer
 set -euo pipefail
 
 run=(build-essential cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev libuemf-dev libcups2-dev
      fonts-liberation2 fonts-dejavu-core)
 test=(libgtest-dev libqt6sql6-psql postgresql poppler-utils xvfb xauth python3
-      cups-daemon cups-client printer-driver-cups-pdf)
+      cups-daemon cups-client printer-driver-cups-pdf shared-mime-info xdg-utils libglib2.0-bin)
 # The unversioned runtime package follows whichever clang the release ships.
 fuzz=(clang libclang-rt-dev)
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's button and palette glyphs, and the pictures of its
-windows, as 24-bit bmp files.
+windows, as 24-bit bmp files, and the program's icons as 32-bit ico files.
 
 Every glyph is made of a few strokes on a plain background, so the set can
 be regenerated and extended: add a name and its drawing to GLYPHS, then run
@@ -103,6 +103,24 @@ class Glyph:
         with open(os.path.join(HERE, name + '.bmp'), 'wb') as f:
             f.write(data)
 
+    def save_ico(self, name):
+        """One 32-bit image; pixels left as None are transparent."""
+        colour_rows, mask_rows = b'', b''
+        mask_stride = (self.width + 31) // 32 * 4
+        for y in reversed(range(self.height)):
+            mask = 0
+            for x, c in enumerate(self.pixels[y]):
+                colour_rows += bytes((0, 0, 0, 0)) if c is None else bytes((c[2], c[1], c[0], 255))
+                mask = mask << 1 | (c is None)
+            mask <<= mask_stride * 8 - self.width
+            mask_rows += mask.to_bytes(mask_stride, 'big')
+        header = struct.pack('<IiiHHIIiiII', 40, self.width, 2 * self.height, 1, 32, 0,
+                             len(colour_rows) + len(mask_rows), 0, 0, 0, 0)
+        image = header + colour_rows + mask_rows
+        entry = struct.pack('<BBBBHHII', self.width, self.height, 0, 0, 1, 32, len(image), 6 + 16)
+        with open(os.path.join(HERE, name + '.ico'), 'wb') as f:
+            f.write(struct.pack('<HHH', 0, 1, 1) + entry + image)
+
 
 def inside(points, x, y):
     result = False
@@ -185,6 +203,17 @@ def disk(g):
     g.fill(5, 10, 11, 14, GREY)
 
 
+def data_rows(left, top, right, bottom):
+    """A datamodule: a yellow card of records."""
+    def draw(g):
+        g.fill(left, top, right, bottom, YELLOW)
+        g.frame(left, top, right, bottom, BLACK)
+        step = (bottom - top) // 3
+        for i in (1, 2):
+            g.fill(left, top + i * step, right, top + i * step + 1, BLACK)
+    return draw
+
+
 def colour_bar(color):
     def draw(g):
         label('A', BLACK)(g)
@@ -238,14 +267,56 @@ def palette(text):
     return draw
 
 
-def align_glyph(n):
-    """Alignment buttons: a box and a guide line, one place per button."""
+def boxes(g, rects, color=NAVY):
+    for l, t, r, b in rects:
+        g.fill(l, t, r, b, color)
+
+
+def transposed(rects):
+    return [(t, l, b, r) for l, t, r, b in rects]
+
+
+# The alignment buttons, by operation: the two controls after it and the
+# red guide they line up on; the vertical ones are the horizontal ones
+# turned on the diagonal.
+ALIGN_HORIZONTAL = {
+    'left': ([(4, 5, 18, 10), (4, 14, 12, 19)], (4, 2, 5, 22)),
+    'centres': ([(5, 5, 19, 10), (8, 14, 16, 19)], (12, 2, 13, 22)),
+    'right': ([(6, 5, 20, 10), (12, 14, 20, 19)], (19, 2, 20, 22)),
+    'space': ([(2, 9, 6, 15), (10, 9, 14, 15), (18, 9, 22, 15)], None),
+}
+
+
+def align_glyph(kind, vertical=False, band=False):
     def draw(g):
-        g.frame(4, 4, 20, 20, DARK)
-        g.fill(8, 8, 16, 16, NAVY)
-        x = 2 + (n - 1) * 20 // 11
-        g.fill(x, 1, x + 1, 23, RED)
+        rects, guide = ALIGN_HORIZONTAL[kind]
+        if band:
+            g.frame(1, 1, 23, 23, DARK)
+            rects = rects[:1]
+        if vertical:
+            rects = transposed(rects)
+            guide = guide and transposed([guide])[0]
+        if guide:
+            g.fill(*guide, RED)
+        boxes(g, rects)
     return draw
+
+
+def stacking(selected_in_front):
+    def draw(g):
+        back, front = (3, 3, 15, 15), (9, 9, 21, 21)
+        g.fill(*back, NAVY if not selected_in_front else WHITE)
+        g.frame(*back, BLACK)
+        g.fill(*front, NAVY if selected_in_front else WHITE)
+        g.frame(*front, BLACK)
+    return draw
+
+
+ALIGN_GLYPHS = [align_glyph('left'), align_glyph('centres'), align_glyph('centres', band=True),
+                align_glyph('space'), align_glyph('right'), align_glyph('left', vertical=True),
+                align_glyph('centres', vertical=True), align_glyph('centres', vertical=True, band=True),
+                align_glyph('space', vertical=True), align_glyph('right', vertical=True),
+                stacking(False), stacking(True)]
 
 
 GLYPHS = {
@@ -272,6 +343,8 @@ GLYPHS = {
     # data manager and memo editor
     'FOLADD': label('+', GREEN), 'FOLDELETE': label('-', RED), 'FOLSHOWDATA': grid(False),
     'BOPEN': folder, 'BBOK': label('OK', GREEN), 'BBABORT': label('X', BLACK),
+    # window list items
+    'WLREPORT': page(), 'WLDATAMODULE': data_rows(2, 3, 14, 13),
     # component palette
     'BARROW': arrow('up'), 'BLEFT': arrow('left'), 'BRIGHT': arrow('right'),
     'TFOLIAN': palette('F'), 'TQRLABEL': palette('A'), 'TQRMEMO': palette('M'), 'TQRDBTEXT': palette('DB'),
@@ -280,7 +353,7 @@ GLYPHS = {
     'TQRBAND': palette('BND'), 'TQRCHILDBAND': palette('CB'), 'TQRGROUP': palette('GRP'),
     'TQRSUBDETAIL': palette('SUB'), 'TTABLE': palette('TBL'), 'TQUERY': palette('SQL'),
 }
-GLYPHS.update({'ALLIGN%d' % n: align_glyph(n) for n in range(1, 13)})
+GLYPHS.update({'ALLIGN%d' % (n + 1): draw for n, draw in enumerate(ALIGN_GLYPHS)})
 
 PALETTE_SIZE = 24
 
@@ -324,6 +397,34 @@ PICTURES = {
 }
 
 
+def document(badge):
+    """The program's icons: a report page with its bands and a badge for the file type."""
+    def draw(g):
+        g.fill(5, 1, 27, 31, WHITE)
+        g.frame(5, 1, 27, 31, BLACK)
+        for top, bottom, color in ((4, 8, TEAL), (10, 12, GREY), (14, 16, GREY), (18, 20, GREY), (26, 29, TEAL)):
+            g.fill(8, top, 24, bottom, color)
+        badge(g)
+    return draw
+
+
+def badge(text, color):
+    def draw(g):
+        width = len(text) * 4 + 1
+        g.fill(31 - width, 19, 32, 26, color)
+        g.text(32 - width, 20, text, WHITE)
+    return draw
+
+
+# The icon groups in the order that the file types' icon indexes count them.
+ICONS = {
+    'MAINICON': document(badge('F', NAVY)),
+    'MAINICONFDM': document(data_rows(18, 17, 31, 29)),
+    'MAINICONFRP': document(badge('RP', RED)),
+    'MAINICONFTX': document(badge('TX', GREEN)),
+}
+
+
 def main():
     for name, draw in sorted(GLYPHS.items()):
         size = PALETTE_SIZE if name.startswith('T') or name.startswith('ALLIGN') else 16
@@ -335,6 +436,10 @@ def main():
         g = Glyph(width, background, height)
         draw(g)
         g.save(name)
+    for name, draw in sorted(ICONS.items()):
+        g = Glyph(32, None)
+        draw(g)
+        g.save_ico(name)
 
 
 if __name__ == '__main__':
