@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "designer/base/design_form.h"
 #include "designer/base/main_form_base.h"
 #include "designer/texts/language.h"
 #include "designer/texts/program_texts.h"
 #include "designer/widgets/window_layout.h"
 #include "platform/controls/speed_button.h"
 #include "platform/graphics/bitmap.h"
-#include "shell/align_selection.h"
 
 TFrmAlign* FrmAlign = nullptr;
 
@@ -82,7 +82,7 @@ void TFrmAlign::FormShow() {
 void TFrmAlign::SBClick(TObject* sender) {
   auto* button = ObjectAs<TSpeedButton>(sender);
   if (button == nullptr || FolMainForm == nullptr || FolMainForm->ActiveForm() == nullptr) return;
-  AlignSelectionOf(*FolMainForm->ActiveForm(), static_cast<Byte>(button->Tag() - 1));
+  FolMainForm->ActiveForm()->AlignSelection(static_cast<Byte>(button->Tag() - 1));
 }
 
 void ShowAlignmentPalette() {

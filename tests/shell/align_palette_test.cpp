@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/controls/speed_button.h"
-#include "shell/align_selection.h"
+#include "engine/model/band.h"
+#include "engine/model/report.h"
+#include "engine/printables/label.h"
 #include "tests/shell/small_dialogs_fixture.h"
 
 namespace folian::test {
@@ -18,15 +20,6 @@ namespace {
 
 class AlignPaletteTest : public SmallDialogsTest {
  protected:
-  void SetUp() override {
-    SmallDialogsTest::SetUp();
-    previousCall_ = AlignSelectionCall;
-    AlignSelectionCall = [this](TCustomFolDesignForm& form, Byte op) { calls_.emplace_back(&form, op); };
-  }
-  void TearDown() override {
-    AlignSelectionCall = previousCall_;
-    SmallDialogsTest::TearDown();
-  }
   // As the main block makes it; the fixture frees it.
   static TFrmAlign* MakePalette() {
     FrmAlign = Create<TFrmAlign>(Application);
@@ -35,11 +28,39 @@ class AlignPaletteTest : public SmallDialogsTest {
   static TSpeedButton& Button(const TFrmAlign& palette, int tag) {
     return On<TSpeedButton>(palette, "SB" + std::to_string(tag));
   }
-
-  std::vector<std::pair<TCustomFolDesignForm*, int>> calls_;
-
- private:
-  TAlignSelectionCall previousCall_;
+  // Three labels on a band of the window, at the same places each time,
+  // the first two selected.
+  static std::vector<TQRLabel*> SelectThreeLabels(TReportWindow& window) {
+    auto* band = ObjectAs<TQRBand>(window.FindComponent("Band"));
+    if (band == nullptr) {
+      band = Create<TQRBand>(&window);
+      band->SetName("Band");
+      band->SetParent(window.Report());
+      band->SetHeight(100);
+    }
+    std::vector<TQRLabel*> labels;
+    const TRect places[] = {Bounds(10, 5, 40, 15), Bounds(70, 30, 20, 25), Bounds(150, 50, 30, 10)};
+    for (int i = 0; i < 3; ++i) {
+      const std::string name = "L" + std::to_string(i);
+      auto* label = ObjectAs<TQRLabel>(window.FindComponent(name));
+      if (label == nullptr) {
+        label = Create<TQRLabel>(&window);
+        label->SetName(name);
+        label->SetParent(band);
+      }
+      label->SetBoundsRect(places[i]);
+      labels.push_back(label);
+    }
+    window.Selection().Clear();
+    window.Selection().Add(labels[0]);
+    window.Selection().Add(labels[1]);
+    return labels;
+  }
+  static std::vector<TRect> PlacesOf(const std::vector<TQRLabel*>& labels) {
+    std::vector<TRect> places;
+    for (const TQRLabel* label : labels) places.push_back(label->BoundsRect());
+    return places;
+  }
 };
 
 TEST_F(AlignPaletteTest, TwelveButtonsInTwoRowsWithTheirGlyphsAndHints) {
@@ -87,18 +108,28 @@ TEST_F(AlignPaletteTest, ShowsAtTheRightEndOfTheMainWindowJustBelowItsTop) {
   EXPECT_EQ(palette->Top(), 120);
 }
 
+// Each button does to the active window's selection what the design
+// window's alignment operation Tag - 1 does to the same selection in
+// another window; the inactive window stays as it was.
 TEST_F(AlignPaletteTest, EachButtonAlignsTheActiveWindowsSelectionWithItsTagLessOne) {
-  NewReportWindow("Other");
+  TReportWindow* twin = NewReportWindow("Twin");
   TReportWindow* active = NewReportWindow("Active");
   ASSERT_EQ(MainForm().ActiveForm(), active);
   TFrmAlign* palette = MakePalette();
   ShowForInput(*palette);
-  for (int tag = 1; tag <= 12; ++tag) ClickOn(Button(*palette, tag));
-  ASSERT_EQ(calls_.size(), 12u);
   for (int tag = 1; tag <= 12; ++tag) {
-    EXPECT_EQ(calls_[tag - 1].first, active) << tag;
-    EXPECT_EQ(calls_[tag - 1].second, tag - 1);
+    const std::vector<TQRLabel*> twinLabels = SelectThreeLabels(*twin);
+    const std::vector<TRect> untouched = PlacesOf(twinLabels);
+    const std::vector<TQRLabel*> labels = SelectThreeLabels(*active);
+    ClickOn(Button(*palette, tag));
+    EXPECT_EQ(PlacesOf(twinLabels), untouched) << tag;
+    twin->AlignSelection(static_cast<Byte>(tag - 1));
+    EXPECT_EQ(PlacesOf(labels), PlacesOf(twinLabels)) << tag;
   }
+  // The first button moved the second label's left to the first's.
+  SelectThreeLabels(*active);
+  ClickOn(Button(*palette, 1));
+  EXPECT_EQ(ObjectAs<TQRLabel>(active->FindComponent("L1"))->Left(), 10);
 }
 
 TEST_F(AlignPaletteTest, DoesNothingWithoutAnActiveDesignWindow) {
@@ -108,8 +139,12 @@ TEST_F(AlignPaletteTest, DoesNothingWithoutAnActiveDesignWindow) {
   TReportWindow* window = NewReportWindow("Gone");
   window->Free();
   ASSERT_EQ(MainForm().ActiveForm(), nullptr);
+  TReportWindow* inactive = NewReportWindow("Inactive");
+  const std::vector<TQRLabel*> labels = SelectThreeLabels(*inactive);
+  const std::vector<TRect> places = PlacesOf(labels);
+  MainForm().SetActiveForm(nullptr);
   ClickOn(Button(*palette, 6));
-  EXPECT_TRUE(calls_.empty());
+  EXPECT_EQ(PlacesOf(labels), places);
 }
 
 }  // namespace
