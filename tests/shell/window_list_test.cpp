@@ -104,13 +104,14 @@ TEST_F(WindowListTest, OkBringsTheChosenWindowForwardOrShowsTheChosenDataModule)
   TReportWindow* active = NewReportWindow("Active");
   TFolDataModule* dataModule = NewDataModule("Sales", "");
   hidden->Hide();
+  ASSERT_EQ(MainForm().ActiveForm(), active);
   ShowList([&](TfrmSelectWindow& window, TListBox& list) {
     ChooseItem(list, 0);
     ClickOn(On<TControl>(window, "btnOk"));
   });
   EXPECT_TRUE(hidden->Visible());
   EXPECT_TRUE(shown_.empty());
-  EXPECT_EQ(MainForm().ActiveForm(), active) << "activation is the window system's";
+  EXPECT_EQ(MainForm().ActiveForm(), hidden) << "the chosen window comes forward active";
 
   ShowList([&](TfrmSelectWindow& window, TListBox& list) {
     ChooseItem(list, 2);
