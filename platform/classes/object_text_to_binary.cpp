@@ -308,9 +308,7 @@ class TextToBinary {
       childPos = ExpectIndex();
       flags.Include(ffChildPos);
     }
-    writer_.WritePrefix(flags, childPos);
-    writer_.WriteStr(className);
-    writer_.WriteStr(objectName);
+    writer_.WriteComponentHeader(flags, childPos, className, objectName);
     while (!SymbolIs("end") && !AtObject()) ConvertProperty();
     writer_.WriteListEnd();
     while (!SymbolIs("end")) ConvertObject();

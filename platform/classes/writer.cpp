@@ -52,9 +52,7 @@ void TWriter::WriteComponent(TComponent* component) {
 }
 
 void TWriter::WriteData(TComponent* component) {
-  WritePrefix({}, 0);
-  WriteStr(component->ClassName());
-  WriteStr(component->Name());
+  WriteComponentHeader({}, 0, component->ClassName(), component->Name());
   WriteProperties(component);
   WriteListEnd();
   component->GetChildren([this](TComponent* child) { WriteComponent(child); }, root_);
@@ -188,6 +186,16 @@ void TWriter::WritePrefix(TFilerFlags flags, int childPos) {
   Byte prefix = static_cast<Byte>(0xF0 | (flags.Bits() & 0x0F));
   Write(&prefix, 1);
   if (flags.Contains(ffChildPos)) WriteInteger(childPos);
+}
+
+void TWriter::WriteComponentHeader(TFilerFlags flags, int childPos, const std::string& className,
+                                   const std::string& name) {
+  constexpr std::size_t kFirstPrefixByte = 0xF0;
+  if (className.size() >= kFirstPrefixByte)
+    throw EWriteError("Class name too long for a component stream: " + className.substr(0, 64) + "...");
+  WritePrefix(flags, childPos);
+  WriteStr(className);
+  WriteStr(name);
 }
 
 void TWriter::WriteValue(TValueType type) {

@@ -34,6 +34,10 @@ class TWriter : public TFiler {
 
   void WriteSignature();
   void WritePrefix(TFilerFlags flags, int childPos);
+  // The prefix, class name and name that begin a component. Raises
+  // EWriteError for a class name of 240 bytes or more: its length byte
+  // would read back as the prefix of filer flags.
+  void WriteComponentHeader(TFilerFlags flags, int childPos, const std::string& className, const std::string& name);
   void WriteValue(TValueType type);
   void WriteListBegin() { WriteValue(vaList); }
   void WriteListEnd() { WriteValue(vaNull); }

@@ -63,6 +63,8 @@ struct TDcState {
 
 class TDeviceContext {
  public:
+  // The device's own area, where clipping starts from.
+  TRect DeviceBounds() const;
   explicit TDeviceContext(const TDeviceCaps& caps);
   virtual ~TDeviceContext();
   TDeviceContext(const TDeviceContext&) = delete;
@@ -165,8 +167,6 @@ class TDeviceContext {
   Cardinal FontVersion() const { return fontVersion_; }
   Cardinal ClipVersion() const { return clipVersion_; }
   void SetClip(const TRegion* region);  // none: unclipped
-  // The device's own area, where clipping starts from.
-  TRect DeviceBounds() const;
   // What drawing can reach: the device's own area within the clip's bounds.
   // Shapes are cut to it before they are rasterised.
   TRect VisibleBounds() const;

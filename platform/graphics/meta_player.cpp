@@ -429,7 +429,7 @@ void MetaPlayer::SelectClipPath(Integer mode) {
     if (f.points.size() < 3) continue;
     std::vector<TPoint> polygon;
     for (const PlayPoint& p : f.points) polygon.push_back({Clamp(p.x), Clamp(p.y)});
-    TRegion part = TRegion::FromPolygon(polygon, state_.polyFillMode == WINDING);
+    TRegion part = TRegion::FromPolygon(polygon, state_.polyFillMode == WINDING, target_.DeviceBounds());
     region = state_.polyFillMode == WINDING ? region.United(part) : region.Xored(part);
   }
   path_.clear();

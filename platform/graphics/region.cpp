@@ -2,6 +2,8 @@
 
 #include <QPolygon>
 
+#include <algorithm>
+
 #include "platform/graphics/gdi_constants.h"
 #include "platform/graphics/qt_region.h"
 
@@ -14,6 +16,44 @@ TRegion Wrap(QRegion region) {
 QRect ToQRect(const TRect& r) {
   TRect n = NormalizedRect(r);
   return QRect(n.Left, n.Top, n.Width(), n.Height());
+}
+
+// One pass of the polygon clip against the half-plane `inside` of one
+// edge; `cross` gives where a segment crosses that edge.
+template <typename Inside, typename Cross>
+std::vector<QPointF> ClipEdge(const std::vector<QPointF>& points, Inside inside, Cross cross) {
+  std::vector<QPointF> out;
+  out.reserve(points.size() + 4);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const QPointF& a = points[i];
+    const QPointF& b = points[(i + 1) % points.size()];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) out.push_back(cross(a, b));
+  }
+  return out;
+}
+
+// The polygon cut to a rectangle, edge by edge. Cutting by a convex window
+// keeps the winding number of every point inside it, so both fill rules
+// give the same pixels there. The region code fails (and leaks) on
+// polygons tens of thousands of pixels across.
+QPolygon ClippedPolygon(const std::vector<TPoint>& points, const QRectF& window) {
+  std::vector<QPointF> p(points.size());
+  std::transform(points.begin(), points.end(), p.begin(), [](const TPoint& t) { return QPointF(t.X, t.Y); });
+  const auto atX = [](double x) {
+    return [x](const QPointF& a, const QPointF& b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+  };
+  const auto atY = [](double y) {
+    return [y](const QPointF& a, const QPointF& b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+  };
+  p = ClipEdge(p, [&](const QPointF& q) { return q.x() >= window.left(); }, atX(window.left()));
+  if (!p.empty()) p = ClipEdge(p, [&](const QPointF& q) { return q.x() <= window.right(); }, atX(window.right()));
+  if (!p.empty()) p = ClipEdge(p, [&](const QPointF& q) { return q.y() >= window.top(); }, atY(window.top()));
+  if (!p.empty()) p = ClipEdge(p, [&](const QPointF& q) { return q.y() <= window.bottom(); }, atY(window.bottom()));
+  QPolygon polygon;
+  polygon.reserve(static_cast<int>(p.size()));
+  for (const QPointF& q : p) polygon << q.toPoint();
+  return polygon;
 }
 }  // namespace
 
@@ -33,10 +73,15 @@ TRegion TRegion::FromRects(const std::vector<TRect>& rects) {
   return Wrap(region);
 }
 
-TRegion TRegion::FromPolygon(const std::vector<TPoint>& points, bool winding) {
-  QPolygon polygon;
-  polygon.reserve(static_cast<int>(points.size()));
-  for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
+TRegion TRegion::FromPolygon(const std::vector<TPoint>& points, bool winding, const TRect& within) {
+  // Cut well beyond the window: where the cut rounds a corner to a whole
+  // pixel, the edges that move are far away, and inside the window they
+  // move by less than half a pixel.
+  constexpr int kMargin = 2048;
+  const TRect w = NormalizedRect(within);
+  const QRectF window(w.Left - kMargin, w.Top - kMargin, w.Width() + 2 * kMargin, w.Height() + 2 * kMargin);
+  const QPolygon polygon = ClippedPolygon(points, window);
+  if (polygon.size() < 3) return TRegion();
   return Wrap(QRegion(polygon, winding ? Qt::WindingFill : Qt::OddEvenFill));
 }
 

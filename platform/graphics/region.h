@@ -10,8 +10,9 @@ class TRegion {
   TRegion();
   explicit TRegion(const TRect& rect);
   static TRegion FromRects(const std::vector<TRect>& rects);
-  // The pixels inside the polygon, by the alternate (even-odd) or winding rule.
-  static TRegion FromPolygon(const std::vector<TPoint>& points, bool winding);
+  // The pixels inside the polygon, by the alternate (even-odd) or winding
+  // rule, that lie within `within` (the device: nothing beyond it draws).
+  static TRegion FromPolygon(const std::vector<TPoint>& points, bool winding, const TRect& within);
   TRegion(const TRegion& other);
   TRegion& operator=(const TRegion& other);
   ~TRegion();

@@ -144,6 +144,8 @@ TEST_F(CorruptInput, DamagedTexts) {
       {"missing value", "object A: TTestWidget\r\n  Count =\r\nend\r\n"},
       {"missing equals", "object A: TTestWidget\r\n  Count 1\r\nend\r\n"},
       {"name too long", "object A: TTestWidget\r\n  " + std::string(300, 'N') + " = 1\r\nend\r\n"},
+      // Its length byte would read back as the prefix of filer flags.
+      {"class name of 240 bytes", "object A: TTestWidget\r\n  object " + std::string(240, 'x') + "\r\n  end\r\nend\r\n"},
       {"string joined to a number", "object A: TTestWidget\r\n  Caption = 'a' + 1\r\nend\r\n"},
   };
   for (const auto& c : cases) EXPECT_THROW(ToBinary(c.text), Exception) << c.what;
