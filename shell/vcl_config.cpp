@@ -11,6 +11,9 @@
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/window_functions.h"
+#include "shell/help.h"
+
+TfrmVCLConfig* frmVCLConfig = nullptr;
 
 namespace {
 
@@ -54,6 +57,10 @@ constexpr TLayoutRow kLayout[] = {
 
 }  // namespace
 
+TfrmVCLConfig::~TfrmVCLConfig() {
+  if (frmVCLConfig == this) frmVCLConfig = nullptr;
+}
+
 void TfrmVCLConfig::InitComponents() {
   SetBorderStyle(bsDialog);
   SetClientWidth(408);
@@ -66,7 +73,7 @@ void TfrmVCLConfig::InitComponents() {
   WireLists();
   LayoutControl<TButton>(*this, "btnApply")->OnClick = [this](TObject*) { Apply(); };
   LayoutControl<TButton>(*this, "btnCancel")->OnClick = [this](TObject*) { Close(); };
-  LayoutControl<TButton>(*this, "btnhelp")->OnClick = [](TObject*) { Application->HelpContext(kHelpContext); };
+  LayoutControl<TButton>(*this, "btnhelp")->OnClick = [](TObject*) { ShowHelpContext(kHelpContext); };
   MoveUpButton()->OnClick = [this](TObject*) { MoveComponent(-1); };
   MoveDownButton()->OnClick = [this](TObject*) { MoveComponent(1); };
   OnDeactivate = [this](TObject*) { Close(); };

@@ -22,6 +22,7 @@ class TfrmVCLConfig : public TForm {
 
  public:
   explicit TfrmVCLConfig(TComponent* owner) : TForm(owner) {}
+  ~TfrmVCLConfig() override;
 
   TListBox* Pages() const;
   TListBox* Components() const;
@@ -58,3 +59,5 @@ class TfrmVCLConfig : public TForm {
   Integer dragItem_ = -1;
   TListBox* lastList_ = nullptr;
 };
+
+extern TfrmVCLConfig* frmVCLConfig;
