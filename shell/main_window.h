@@ -20,6 +20,7 @@
 #include "designer/base/main_form_base.h"
 
 class TFolButton;
+class TFolDataModule;
 class TFolVCLBar;
 class TLabel;
 class TMainMenu;
@@ -92,6 +93,11 @@ class TfrmFolian : public TCustomFolForm {
   void FormCloseQuery(bool& canClose);
   // The Open dialog's filter.
   static std::string OpenFilter();
+  // Opening by kind: a report (".FTX", ".FRP"; ".QR" and ".DFM" are
+  // imported under a new name), a datamodule, a prepared report.
+  void OpenReportFile(const std::string& fileName, const std::string& extension);
+  void OpenDataModuleFile(const std::string& fileName);
+  void OpenPreparedReportFile(const std::string& fileName);
 
   // Commands (the handlers of the menu items and speed buttons).
   void SetCommandsEnabled(const TCommandSet& commands, bool enabled);
@@ -159,16 +165,14 @@ class TfrmFolian : public TCustomFolForm {
   void RebuildReopenMenu();
   void OpenCommandLineDocuments();
 
-  // Documents helpers.
-  void OpenReport(const std::string& fileName, const std::string& extension);
   void ImportReport(TCustomFolDesignForm* window, const std::string& extension);
-  void OpenDataModule(const std::string& fileName);
-  void OpenPreparedReport(const std::string& fileName);
+  // The datamodule the database manager edits while it is the active
+  // window, or null.
+  TFolDataModule* ManagedDataModule() const;
   bool CloseDesignWindows();
   bool CloseDataModules();
 
   void EditCommand(void (*action)(TCustomFolDesignForm&));
-  void ShowModalAndFree(TForm* form);
 
   std::vector<TButtonCategory> buttonCategories_;
   TWinControl* savedPanelParent_ = nullptr;

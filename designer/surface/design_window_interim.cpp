@@ -109,7 +109,6 @@ void TCustomFolDesignForm::FixupReport() {
   if (found == nullptr) {
     found = Create<TQRReport>(this);
     found->SetName("QRReport");
-    found->SetParent(this);
   }
   SetReport(found);
 }
