@@ -1,6 +1,9 @@
 #include "shell/design_window_factory.h"
 
+#include <string>
+
 #include "designer/base/design_form.h"
+#include "designer/base/main_form_base.h"
 #include "engine/model/report.h"
 #include "platform/controls/application.h"
 #include "platform/controls/screen.h"
@@ -9,7 +12,8 @@
 namespace {
 
 // A plain design window until the program's own lands: its report on the
-// window, the close question for a modified report, freed on close.
+// window, the close question for a modified report, freed on close, its
+// name on the reopen list when it goes.
 class TInterimDesignWindow : public TCustomFolDesignForm {
   FOLIAN_CLASS(TInterimDesignWindow, TCustomFolDesignForm)
 
@@ -29,6 +33,13 @@ class TInterimDesignWindow : public TCustomFolDesignForm {
     PlaceWindow();
     OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
     OnCloseQuery = [this](TObject*, bool& canClose) { canClose = AskToSave(); };
+  }
+
+  // A closed report goes to the top of the reopen list.
+  void BeforeDestruction() override {
+    const std::string name = FileName();
+    TCustomFolDesignForm::BeforeDestruction();
+    if (FolMainForm != nullptr) FolMainForm->UpdateReopenList(0, false, name);
   }
 
  private:
