@@ -254,7 +254,7 @@ void TfrmFolian::Language1Init() {
   for (const TPopupRow& row : kPopupRows) {
     if (row.textId != 0) SetMenuCaptionHint(MenuItem(row.name), row.textId);
   }
-  for (const TPoolRow& entry : kPool) SetControlHint(SpeedButton(entry.name), entry.textId);
+  for (const TPoolRow& entry : kPool) SetControlHint(SpeedButton(entry.name), entry.textId + 1);
   SetControlCaption(LbNoControls(), kNoControlsText);
   PnlEditors()->SetTabCaption(GetResText(kEditorsTabText));
 }

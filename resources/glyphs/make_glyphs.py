@@ -259,9 +259,9 @@ GLYPHS = {
     # speed bar (BOPEN above serves it too)
     'BNEW': page(), 'BNEWDM': label('DM', NAVY), 'BWIZARD': label('W', NAVY), 'BCLOSE': label('X', BLACK),
     'BCLOSEALL': label('XX', BLACK), 'BSAVE': disk, 'BSAVEAS': page(label('S', NAVY)), 'BPRTSETUP': page(label('?', NAVY)),
-    'BCUT': label('CT'), 'BCOPY': label('CP'), 'BPASTE': label('PA'), 'BDELETE': label('-', RED),
+    'BCUT': label('CT'), 'BCOPY': label('CP'), 'BPASTE': label('PA'), 'BDELETE': label('-', NAVY),
     'BZOOMIN': magnifier('+'), 'BZOOMOUT': magnifier('-'), 'BREOPEN': folder, 'BPRINT': printer,
-    'BPREVIEW': magnifier('P'), 'BTABLES': grid(False), 'BEXIT': label('EX', RED), 'BALIGN': lines('C'),
+    'BPREVIEW': magnifier('P'), 'BTABLES': grid(False), 'BEXIT': label('EX', NAVY), 'BALIGN': lines('C'),
     'BWLIST': label('WL'), 'BRPTSETUP': page(label('R', NAVY)), 'BNEWREPORT': page(label('N', NAVY)),
     'BSETUP': label('CF'),
 }

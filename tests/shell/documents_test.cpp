@@ -3,6 +3,7 @@
 // to the reopen menu.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -186,6 +187,20 @@ TEST_F(DocumentsTest, AReportGoesFromTheCommandLineThroughADropAndASaveToTheReop
   EXPECT_EQ(reopened->Parent()->Name(), "Detail");
   EXPECT_EQ(reopened->Left(), 20);
   EXPECT_TRUE(ReopenCaptions().empty());
+}
+
+TEST_F(DocumentsTest, TheDemoReportOpensOnTheDemoDatabase) {
+  const char* source = std::getenv("FOLIAN_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "the tests run with FOLIAN_SOURCE_DIR set";
+  Main().FolOpenFile(std::string(source) + "/examples/customers.ftx");
+  ASSERT_EQ(Windows().size(), 1u);
+  TCustomFolDesignForm* window = Windows()[0];
+  EXPECT_TRUE(boxes_.empty()) << (boxes_.empty() ? "" : boxes_[0]);
+  EXPECT_EQ(window->Report()->ReportTitle(), "Customers of the demo database");
+  for (const char* name : {"Title", "Detail", "Footer", "CompanyText", "Customers"}) {
+    EXPECT_NE(window->FindComponent(name), nullptr) << name;
+  }
+  EXPECT_FALSE(window->Modified());
 }
 
 TEST_F(DocumentsTest, TheOpenFilterListsSixKindsWithTheFormFilesLast) {
