@@ -1,6 +1,14 @@
 #include "data/db_manager.h"
 
+#include "designer/files/fol_data_module.h"
+
 TfrmDbManager* frmDbManager = nullptr;
+
+TfrmDbManager::~TfrmDbManager() {
+  if (frmDbManager == this) frmDbManager = nullptr;
+}
+
+TFolDataModule* TfrmDbManager::CurrentDataModule() const { return ObjectAs<TFolDataModule>(dataOwner_); }
 
 void TfrmDbManager::SetDataOwner(TComponent* value) {
   if (value == dataOwner_) return;

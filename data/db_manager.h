@@ -5,17 +5,23 @@
 // owner, a window that goes while it is the owner leaves it.
 #include "platform/controls/form.h"
 
+class TFolDataModule;
+
 class TfrmDbManager : public TForm {
   FOLIAN_CLASS(TfrmDbManager, TForm)
 
  public:
   explicit TfrmDbManager(TComponent* owner) : TForm(owner) {}
+  ~TfrmDbManager() override;
 
   // A design window, a datamodule or null; cleared when the owner goes.
   void SetDataOwner(TComponent* value);
   TComponent* DataOwner() const { return dataOwner_; }
   // The owner of the edited datasets; null when none.
   TComponent* DataSetOwner() const { return dataOwner_; }
+  // The data owner when it is a datamodule.
+  TFolDataModule* CurrentDataModule() const;
+  void CloseDataModule() { SetDataOwner(nullptr); }
 
   void Notification(TComponent* component, TOperation operation) override;
 

@@ -1,5 +1,6 @@
 #include "designer/designer_startup.h"
 
+#include "designer/base/design_form.h"
 #include "designer/base/edit_panel_registry.h"
 #include "designer/base/palette_registration.h"
 #include "designer/base/palette_registry.h"
@@ -7,7 +8,6 @@
 #include "designer/files/fol_data_module.h"
 #include "designer/files/global_component_lookup.h"
 #include "designer/panels/dataset_list_hook.h"
-#include "designer/base/design_form.h"
 #include "designer/texts/language.h"
 #include "designer/texts/program_texts.h"
 #include "designer/widgets/drop_down.h"

@@ -59,6 +59,16 @@ void TFolPaletteRegistry::MovePaletteClass(const std::string& page, const std::s
   target->entries.insert(target->entries.begin(), *moved);
 }
 
+void TFolPaletteRegistry::SetPalettePages(
+    const std::vector<std::pair<std::string, std::vector<TFolInfoRec*>>>& pages) {
+  pages_.clear();
+  for (const auto& [name, infos] : pages) {
+    if (infos.empty()) continue;
+    TPalettePage& page = pages_.emplace_back(TPalettePage{name, {}});
+    for (TFolInfoRec* info : infos) page.entries.push_back({info->ClassRef->Name(), info});
+  }
+}
+
 TFolInfoRec* TFolPaletteRegistry::FindPaletteInfo(const std::string& className) const {
   for (const auto& info : classes_)
     if (SameText(info->ClassRef->Name(), className)) return info.get();

@@ -10,6 +10,7 @@
 // give the "?????" name, the count -1 or null.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designer/widgets/fol_panel.h"
@@ -75,6 +76,9 @@ class TFolPaletteRegistry {
   // case) edits the class "T..." (edQRLabel edits TQRLabel).
   void AssignClassEditPanels(TWinControl& form);
 
+  // Replaces every page by `pages` (name and records, in order); a page
+  // without classes is left out. The records stay the registry's.
+  void SetPalettePages(const std::vector<std::pair<std::string, std::vector<TFolInfoRec*>>>& pages);
   Integer PalettePageCount() const { return static_cast<Integer>(pages_.size()); }
   std::string GetPalettePageName(Integer page) const;
   Integer GetPaletteClassCount(Integer page) const;

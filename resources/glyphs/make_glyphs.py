@@ -352,6 +352,15 @@ GLYPHS = {
     'TQRDBIMAGE': palette('DBI'), 'TQRRICHTEXT': palette('RT'), 'TQRDBRICHTEXT': palette('DBR'),
     'TQRBAND': palette('BND'), 'TQRCHILDBAND': palette('CB'), 'TQRGROUP': palette('GRP'),
     'TQRSUBDETAIL': palette('SUB'), 'TTABLE': palette('TBL'), 'TQUERY': palette('SQL'),
+    'TQRHEADER': palette('TH'), 'TQRLINE': palette('TL'), 'TQRFOOTER': palette('TF'), 'TFOLQRDBTEXT': palette('FDB'),
+    # speed bar (BOPEN above serves it too)
+    'BNEW': page(), 'BNEWDM': label('DM', NAVY), 'BWIZARD': label('W', NAVY), 'BCLOSE': label('X', BLACK),
+    'BCLOSEALL': label('XX', BLACK), 'BSAVE': disk, 'BSAVEAS': page(label('S', NAVY)), 'BPRTSETUP': page(label('?', NAVY)),
+    'BCUT': label('CT'), 'BCOPY': label('CP'), 'BPASTE': label('PA'), 'BDELETE': label('-', NAVY),
+    'BZOOMIN': magnifier('+'), 'BZOOMOUT': magnifier('-'), 'BREOPEN': folder, 'BPRINT': printer,
+    'BPREVIEW': magnifier('P'), 'BTABLES': grid(False), 'BEXIT': label('EX', NAVY), 'BALIGN': lines('C'),
+    'BWLIST': label('WL'), 'BRPTSETUP': page(label('R', NAVY)), 'BNEWREPORT': page(label('N', NAVY)),
+    'BSETUP': label('CF'),
 }
 GLYPHS.update({'ALLIGN%d' % (n + 1): draw for n, draw in enumerate(ALIGN_GLYPHS)})
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls/speed_button.h"
 #include "engine/model/band.h"
 #include "engine/model/report.h"
 #include "engine/printables/label.h"
+#include "platform/controls/speed_button.h"
 #include "tests/shell/small_dialogs_fixture.h"
 
 namespace folian::test {

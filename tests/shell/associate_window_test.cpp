@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/controls/dialog_hook.h"
 #include "platform/controls/check_boxes.h"
+#include "platform/controls/dialog_hook.h"
 #include "platform/registry/registry.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"

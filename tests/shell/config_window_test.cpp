@@ -9,9 +9,9 @@
 #include <string>
 
 #include "designer/texts/designer_settings.h"
-#include "platform/controls/dialog_hook.h"
 #include "platform/controls/check_boxes.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/dialog_hook.h"
 #include "platform/controls/spin_edit.h"
 #include "platform/controls/user_input.h"
 #include "tests/shell/small_dialogs_fixture.h"

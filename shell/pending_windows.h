@@ -1,0 +1,69 @@
+#pragma once
+// Stand-ins for the windows that the main window makes or opens and that
+// are built elsewhere later: each has the class name, global and the few
+// operations the main window calls, and opens as an empty window of its
+// caption. The clipboard information window and the debug text window are
+// complete here.
+#include <string>
+
+#include "platform/controls/form.h"
+
+class TCheckBox;
+class TEdit;
+class TFolDataModule;
+class TMemo;
+class TQRReport;
+
+// A plain window with a caption and help context; shown as it is. The
+// long-lived ones clear their global when they go.
+class TPendingWindow : public TForm {
+  FOLIAN_CLASS(TPendingWindow, TForm)
+
+ public:
+  TPendingWindow(TComponent* owner, const std::string& caption, THelpContext helpContext);
+};
+
+// The control editor window: the owner of the selection's editor panels.
+class TfrmFolEditors : public TPendingWindow {
+  FOLIAN_CLASS(TfrmFolEditors, TPendingWindow)
+
+ public:
+  explicit TfrmFolEditors(TComponent* owner) : TPendingWindow(owner, "Control editors", 0) {}
+  ~TfrmFolEditors() override;
+};
+
+// A debug text window that nothing shows.
+class TfrmDebug : public TPendingWindow {
+  FOLIAN_CLASS(TfrmDebug, TPendingWindow)
+
+ public:
+  explicit TfrmDebug(TComponent* owner) : TPendingWindow(owner, "Debug", 0) {}
+  ~TfrmDebug() override;
+  TMemo* M() const;
+
+ protected:
+  void InitComponents() override;
+};
+
+// The report setup window; the global one holds the defaults for new
+// reports.
+class TfrmReportSetUp : public TPendingWindow {
+  FOLIAN_CLASS(TfrmReportSetUp, TPendingWindow)
+
+ public:
+  explicit TfrmReportSetUp(TComponent* owner) : TPendingWindow(owner, "Report setup", 1032) {}
+  ~TfrmReportSetUp() override;
+  void LoadFromReport(TQRReport* report) {}
+  void ApplyToReport(TQRReport* report) {}
+};
+
+class TfrmReportWizard : public TPendingWindow {
+  FOLIAN_CLASS(TfrmReportWizard, TPendingWindow)
+
+ public:
+  explicit TfrmReportWizard(TComponent* owner) : TPendingWindow(owner, "Report wizard", 0) {}
+};
+
+extern TfrmFolEditors* frmFolEditors;
+extern TfrmDebug* frmDebug;
+extern TfrmReportSetUp* frmReportSetUp;
