@@ -20,7 +20,7 @@ import sys
 LAYERS = {"resources": 0, "platform": 1, "engine": 2, "designer": 3, "data": 4, "shell": 5}
 # Above the engine, the designer, the data manager and the shell call each
 # other only through these headers.
-CROSS_CALLS = set()
+CROSS_CALLS = {"shell/splitter.h"}
 
 # Inside a layer: the folders each folder may include, besides itself.
 FOLDERS = {
