@@ -2,7 +2,7 @@
 // the dataset names, paths, opening and closing, and the run's parameters.
 #include <set>
 
-#include "data/query_params.h"
+#include "data/ask_query_params.h"
 #include "designer/base/design_form.h"
 #include "designer/base/fol_designer.h"
 #include "designer/files/data_module_link.h"

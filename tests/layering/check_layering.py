@@ -21,10 +21,11 @@ LAYERS = {"resources": 0, "platform": 1, "engine": 2, "designer": 3, "data": 4, 
 # Above the engine, the designer, the data manager and the shell call each
 # other only through these headers.
 CROSS_CALLS = {
+    "data/ask_query_params.h",
     "data/db_manager.h",
-    "data/query_params.h",
     "shell/clipboard_info_window.h",
     "shell/question_window.h",
+    "shell/splitter.h",
 }
 
 # Inside a layer: the folders each folder may include, besides itself.

@@ -1,0 +1,101 @@
+// The parameter dialog, the master-detail dialog and the data browser on
+// the demo database, painted to BMP files for looking at. Runs only when
+// FOLIAN_SCREENSHOT_DIR names a folder; meant for a real X server:
+//   FOLIAN_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a
+//   folian_tests_data --gtest_filter='*Screenshot*'
+// PaintTo draws the controls the program paints itself; for the native
+// ones too, FOLIAN_SCREENSHOT_GRAB may name a command that is run as
+// "<command> <file>.png <left> <top> <width> <height>" while the window is
+// on the screen.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/ask_query_params.h"
+#include "data/master_detail_dialog.h"
+#include "data/param_set_dialog.h"
+#include "data/show_data_dialog.h"
+#include "platform/controls/dialog_hook.h"
+#include "platform/db/data_source.h"
+#include "platform/db/query.h"
+#include "platform/db/table.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/rtl/string_list.h"
+#include "tests/data/data_fixture.h"
+
+namespace folian::test {
+namespace {
+
+class DialogScreenshotTest : public DataManagerTest {
+ protected:
+  void SetUp() override {
+    DataManagerTest::SetUp();
+    const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
+    if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the screenshots";
+    folder_ = folder;
+  }
+  // Shows the form, lets it paint and writes it to <name>.bmp.
+  TModalResult Shoot(TForm& form, const std::string& name) {
+    if (form.WindowState() == wsMaximized) form.SetWindowState(wsNormal);
+    form.Show();
+    Pump();
+    TObjectPtr<TBitmap> shot = CreateUnique<TBitmap>();
+    shot->SetSize(form.Width(), form.Height());
+    form.PaintTo(shot->Canvas()->Handle(), 0, 0);
+    shot->SaveToFile((folder_ / (name + ".bmp")).string());
+    if (const char* grab = std::getenv("FOLIAN_SCREENSHOT_GRAB")) {
+      const std::string command = std::string(grab) + " '" + (folder_ / (name + ".png")).string() + "' " +
+                                  std::to_string(form.Left()) + " " + std::to_string(form.Top()) + " " +
+                                  std::to_string(form.Width()) + " " + std::to_string(form.Height());
+      EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    form.Hide();
+    return mrOk;
+  }
+  // The demo's orders as the detail of its customers.
+  TTable* OrdersOfCustomers() {
+    TTable* customers = NewTable("Customers", "FolianDemo", "CUSTOMER");
+    TTable* orders = NewTable("Orders", "FolianDemo", "ORDERS");
+    orders->SetMasterSource(NewSource("CustomerSource", customers));
+    orders->SetIndexName("ByCustNo");
+    orders->SetMasterFields("CustNo");
+    return orders;
+  }
+  TDialogHookScope ShootEvery(const std::string& name) {
+    return TDialogHookScope([this, name](TObject& dialog) { return Shoot(dynamic_cast<TForm&>(dialog), name); });
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(DialogScreenshotTest, ParameterDialogScreenshot) {
+  TQuery* orders = NewQuery("Orders", "FolianDemo",
+                            "SELECT * FROM ORDERS WHERE CustNo = :CustNo AND SaleDate >= :Since AND ShipVia = :Via");
+  orders->ParamByName("CustNo")->SetAsInteger(1221);
+  orders->ParamByName("Since")->SetDataType(ftDate);
+  orders->ParamByName("Since")->SetBound(true);
+  orders->ParamByName("Via")->SetAsString("Van");
+  std::unique_ptr<TStringList> list;
+  const auto hook = ShootEvery("parameter_dialog");
+  EXPECT_TRUE(AskQueryParams(owner_.get(), list));
+}
+
+TEST_F(DialogScreenshotTest, MasterDetailDialogScreenshot) {
+  TTable* orders = OrdersOfCustomers();
+  auto* customers = dynamic_cast<TTable*>(orders->MasterSource()->DataSet());
+  TObjectPtr<TfrmMasterDetail> dialog = CreateUnique<TfrmMasterDetail>(Application);
+  const auto hook = ShootEvery("master_detail_dialog");
+  EXPECT_TRUE(dialog->Execute(customers, orders));
+}
+
+TEST_F(DialogScreenshotTest, DataBrowserScreenshot) {
+  TTable* orders = OrdersOfCustomers();
+  NewSource("OrderSource", orders);
+  TObjectPtr<TfrmShowData> browser = CreateUnique<TfrmShowData>(Application);
+  const auto hook = ShootEvery("data_browser");
+  EXPECT_EQ(browser->ShowDataSet(orders, true, true), mrOk);
+}
+
+}  // namespace
+}  // namespace folian::test
