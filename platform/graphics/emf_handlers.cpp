@@ -142,7 +142,12 @@ TRegion RegionFrom(const EmfRecord& r, std::size_t offset, std::size_t size) {
   std::size_t count = std::min<std::size_t>(header.nCount, (size - sizeof header) / sizeof(U_RECTL));
   std::vector<U_RECTL> rects = r.Array<U_RECTL>(offset + sizeof header, count);
   std::vector<TRect> out;
-  for (const U_RECTL& rc : rects) out.push_back({rc.left, rc.top, rc.right, rc.bottom});
+  for (const U_RECTL& rc : rects) {
+    // Its width and height must fit, as every later use takes them.
+    Fitting(Int64{rc.right} - rc.left);
+    Fitting(Int64{rc.bottom} - rc.top);
+    out.push_back({rc.left, rc.top, rc.right, rc.bottom});
+  }
   return TRegion::FromRects(out);
 }
 
