@@ -13,10 +13,11 @@ constexpr int kPieceBits = 32;
 constexpr int kLongestPath = 256;
 constexpr std::size_t kOutputChunk = 4096;
 constexpr std::size_t kLongestCodeBytes = kLongestPath / 8 + 1;
-// The decoder keeps at least this many coded bits at hand while there are
-// more, and walks paths up to kShortPath steps from them alone.
-constexpr int kBitsKept = 56;
-constexpr int kShortPath = 12;
+// The decoder tops its bits up, to whole bytes up to 63 bits, once fewer
+// than this many are left: often enough that a short path, up to
+// kShortPath steps, nearly always finds its bits at hand, and seldom.
+constexpr int kBitsKept = 16;
+constexpr int kShortPath = 16;
 
 void StoreLittleEndian(std::uint64_t value, Byte* out) {
   for (int i = 0; i < 8; ++i) out[i] = static_cast<Byte>(value >> (8 * i));
