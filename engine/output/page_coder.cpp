@@ -13,9 +13,9 @@ constexpr int kPieceBits = 32;
 constexpr int kLongestPath = 256;
 constexpr std::size_t kOutputChunk = 4096;
 constexpr std::size_t kLongestCodeBytes = kLongestPath / 8 + 1;
-// The decoder tops its bits up, to whole bytes up to 63 bits, once fewer
-// than this many are left: often enough that a short path, up to
-// kShortPath steps, nearly always finds its bits at hand, and seldom.
+// The decoder tops its bits up (whole bytes, up to 63 bits) only once
+// fewer than this many are left: as seldom as lets a short path, of up to
+// kShortPath steps, find its bits at hand.
 constexpr int kBitsKept = 16;
 constexpr int kShortPath = 16;
 
@@ -240,10 +240,12 @@ std::size_t TurnAt(std::uint64_t turns, int depth) { return (turns >> depth) & 1
 // and its own splay, straight code. Slots are unsigned so that no step
 // widens them.
 template <int D, int kLongest>
-[[gnu::always_inline]] inline int WalkShortPath(Word* child, std::size_t* p, std::uint64_t turns, std::size_t innerSlots) {
+[[gnu::always_inline]] inline int WalkShortPath(Word* child, std::size_t* p, std::uint64_t turns,
+                                                std::size_t innerSlots) {
   p[D] = (child + TurnAt(turns, D - 1))[p[D - 1]];
   if (p[D] >= innerSlots) {
-    for (int k = D; k >= 2; k -= 2) SplayStep(child, p[k - 2], p[k - 1], p[k], TurnAt(turns, k - 2), TurnAt(turns, k - 1));
+    for (int k = D; k >= 2; k -= 2)
+      SplayStep(child, p[k - 2], p[k - 1], p[k], TurnAt(turns, k - 2), TurnAt(turns, k - 1));
     return D;
   }
   if constexpr (D < kLongest)
@@ -272,8 +274,7 @@ void TQRCompress::Expand(Byte* data, std::size_t count) {
     std::size_t p[kShortPath + 1];
     p[0] = kRoot;
     p[1] = child[bits.value & 1];
-    const int depth =
-        bits.count >= kShortPath ? WalkShortPath<2, kShortPath>(child, p, bits.value, kInnerSlots) : 0;
+    const int depth = bits.count >= kShortPath ? WalkShortPath<2, kShortPath>(child, p, bits.value, kInnerSlots) : 0;
     if (depth == 0) {
       ExpandDeep(data[n], bits, count - n);
       top = LeafAtRoot();
