@@ -1,6 +1,7 @@
 // Storing a run's pages: 1,000 recorded report pages into a page list the
 // way a run does (spilling to its temporary file), plain and coded, the best
-// of a few rounds each; and the coder's speed against copying the same bytes.
+// of rounds taken in turns; and the coder's speed against copying the same
+// bytes.
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -24,6 +25,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPages = 1000;
 constexpr int kDistinctPages = 20;
 constexpr int kStoreRounds = 15;
+// A plain round takes a few milliseconds, a coded one about 40 times as
+// long: the plain rounds, more of them, go between the coded ones, so that
+// both bests come from the same stretch of time and the plain one is not a
+// single quiet or busy moment.
+constexpr int kPlainRoundsPerCoded = 3;
 // Coded storing took 112 times as long as plain storing (the mean of five
 // runs) before the coder worked on whole pages; a third of that is the target.
 constexpr double kCodedVsPlainTarget = 37.0;
@@ -60,19 +66,16 @@ struct StoreResult {
   double bytesPerPage = 0;
 };
 
-StoreResult StorePages(const std::vector<TObjectPtr<TMetafile>>& pages, bool coded) {
-  StoreResult result;
-  for (int round = 0; round < kStoreRounds; ++round) {
-    const Clock::time_point start = Clock::now();
-    TQRPageList list;
-    list.SetCompression(coded);
-    list.SetStream(std::make_unique<TQRStream>(TQRStream::kRunMemoryLimit));
-    for (int n = 0; n < kPages; ++n) list.AddPage(*pages[n % pages.size()]);
-    list.WriteFileHeader();
-    result.seconds = std::min(result.seconds, SecondsSince(start));
-    result.bytesPerPage = static_cast<double>(list.Stream()->Size()) / kPages;
-  }
-  return result;
+// Stores the pages once; keeps the time when it is the best so far.
+void StorePages(const std::vector<TObjectPtr<TMetafile>>& pages, bool coded, StoreResult& result) {
+  const Clock::time_point start = Clock::now();
+  TQRPageList list;
+  list.SetCompression(coded);
+  list.SetStream(std::make_unique<TQRStream>(TQRStream::kRunMemoryLimit));
+  for (int n = 0; n < kPages; ++n) list.AddPage(*pages[n % pages.size()]);
+  list.WriteFileHeader();
+  result.seconds = std::min(result.seconds, SecondsSince(start));
+  result.bytesPerPage = static_cast<double>(list.Stream()->Size()) / kPages;
 }
 
 double CodeSeconds(const std::vector<Byte>& input, int rounds) {
@@ -113,11 +116,14 @@ int main() {
   }
 
   StoreResult stored[2];
+  for (int round = 0; round < kStoreRounds; ++round) {
+    for (int plain = 0; plain < kPlainRoundsPerCoded; ++plain) StorePages(pages, false, stored[0]);
+    StorePages(pages, true, stored[1]);
+  }
   for (bool coded : {false, true}) {
-    const StoreResult& result = stored[coded] = StorePages(pages, coded);
     const std::string kind = coded ? "coded" : "plain";
-    folian::bench::Note("page_store_" + kind + "_pages_per_second", kPages / result.seconds, "pages/s");
-    folian::bench::Note("page_store_" + kind + "_bytes_per_page", result.bytesPerPage, "bytes/page");
+    folian::bench::Note("page_store_" + kind + "_pages_per_second", kPages / stored[coded].seconds, "pages/s");
+    folian::bench::Note("page_store_" + kind + "_bytes_per_page", stored[coded].bytesPerPage, "bytes/page");
   }
   folian::bench::Report("page_coder", stored[1].seconds / stored[0].seconds, kCodedVsPlainTarget);
 

@@ -60,11 +60,24 @@ class TQRCompress {
     std::uint64_t value;  // first bit lowest
     int count;
   };
-  // Codes one byte into `bits` (fewer than 8 on entry and on return) and
-  // `out`, which has room for the longest path.
-  void CompressByte(Byte value, Bits& bits, Byte*& out);
-  // Moves bytes read ahead (reading more when none are left) into `bits`.
-  void Refill(Bits& bits, std::size_t bytesStillWanted);
+  // The byte whose leaf hangs from the root, and on which side: about half
+  // the bytes of a page, each coded by one bit that leaves the tree as it
+  // is. When both children are inner nodes, no byte and no side match.
+  struct RootLeaf {
+    int value = 256;
+    int side = -1;
+    // After coding `byte` by a path of `depth` steps, first turn `firstTurn`.
+    RootLeaf After(int depth, int byte, int firstTurn) const;
+  };
+  RootLeaf LeafAtRoot() const;
+  // The byte of a leaf's slot; raises EQRCodeError for the unused leaf.
+  static Byte LeafByte(int slot);
+  // Moves bytes read ahead (reading more when none are left) into `bits`;
+  // false when the stream has no more.
+  bool Refill(Bits& bits, std::size_t bytesStillWanted);
+  // Decodes one byte bit by bit, refilling as it goes: for long paths and
+  // the last bits of a record.
+  void ExpandDeep(Byte& value, Bits& bits, std::size_t bytesStillWanted);
   // Hands the bytes read ahead and not yet begun back to the stream.
   void PutBackReadAhead();
 
@@ -78,5 +91,8 @@ class TQRCompress {
   std::size_t next_ = 0;
   std::size_t end_ = 0;
   std::array<Word, kInnerSlots> child_{};
-  std::array<Word, 2 * kNodes> up_{};  // by slot; only the coder walks upward
+  // By slot, in both places of the node's pair: the slot of child_ that
+  // holds the node, so that one step up also tells the side, and the slot
+  // found is where to look for the next step. Only the coder walks upward.
+  std::array<Word, 2 * kNodes> up_{};
 };
