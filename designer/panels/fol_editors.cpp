@@ -7,6 +7,7 @@
 #include "designer/panels/frame_picker.h"
 #include "designer/texts/control_texts.h"
 #include "designer/widgets/fol_panel.h"
+#include "engine/printables/table_printables.h"
 #include "platform/controls/application.h"
 #include "platform/controls/common_dialogs.h"
 #include "platform/rtl/scope_guard.h"
@@ -119,3 +120,15 @@ TColor TfrmFolEditors::SelectColor(TColor color) {
 
 void TfrmFolEditors::FrameToWork(const TQRFrame& frame) { CopyFrame(frame, workFrame_); }
 void TfrmFolEditors::WorkToFrame(TQRFrame& frame) const { CopyFrame(workFrame_, frame); }
+
+void TfrmFolEditors::HeaderToWork(const TQrHeader& header) {
+  FrameToWork(*header.Frame());
+  WorkLineHorz = header.LineHorz();
+  WorkLineVert = header.LineVert();
+}
+
+void TfrmFolEditors::WorkToHeader(TQrHeader& header) const {
+  WorkToFrame(*header.Frame());
+  header.SetLineHorz(WorkLineHorz);
+  header.SetLineVert(WorkLineVert);
+}

@@ -21,6 +21,7 @@
 #include "platform/rtl/temp_file.h"
 
 class TFolPanel;
+class TQrHeader;
 
 // One editor panel: the class it edits and the two halves of its work.
 struct TEditorPanelDef {
@@ -69,9 +70,15 @@ class TfrmFolEditors : public TForm {
   // frame and WorkFrame.
   void FrameToWork(const TQRFrame& frame);
   void WorkToFrame(TQRFrame& frame) const;
+  // FrameToWork on a graphic-table header's frame and its two inside-line
+  // switches into WorkLineHorz and WorkLineVert; and back.
+  void HeaderToWork(const TQrHeader& header);
+  void WorkToHeader(TQrHeader& header) const;
 
   const std::string& TempFileName() const { return tempFile_.FileName(); }
   TQRFrame& WorkFrame() { return workFrame_; }
+  bool WorkLineHorz = false;
+  bool WorkLineVert = false;
   TColor WorkColor = clBlack;
   TColor TextColorStart = clBlack;
   TColor BackColorStart = clBlack;

@@ -21,6 +21,7 @@
 #include "engine/model/report.h"
 #include "engine/printables/label.h"
 #include "engine/printables/shape.h"
+#include "engine/printables/table_printables.h"
 #include "platform/controls/common_dialogs.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/edits.h"
@@ -213,6 +214,27 @@ TEST_F(FolEditorsTest, TheColourButtonsStartFromWhatInitReadAndWriteTheirOwnColo
   EXPECT_EQ(offered, clYellow);
   EXPECT_EQ(second->Color(), clRed);
   EXPECT_EQ(second->Font()->Color(), clRed);
+}
+
+TEST_F(FolEditorsTest, AHeaderGoesThroughTheWorkCopiesWithItsLinesButNotItsFrameStyle) {
+  auto* from = Create<TQrHeader>(form_);
+  auto* to = Create<TQrHeader>(form_);
+  from->Frame()->SetDraw(TQRFrame::kRight, true);
+  from->Frame()->SetWidth(3);
+  from->Frame()->SetColor(clRed);
+  from->Frame()->SetStyle(psDash);
+  from->SetLineHorz(true);
+  from->SetLineVert(false);
+  to->SetLineVert(true);
+  editors_->HeaderToWork(*from);
+  editors_->WorkToHeader(*to);
+  EXPECT_TRUE(to->Frame()->DrawRight());
+  EXPECT_FALSE(to->Frame()->DrawTop());
+  EXPECT_EQ(to->Frame()->Width(), 3);
+  EXPECT_EQ(to->Frame()->Color(), clRed);
+  EXPECT_EQ(to->Frame()->Style(), psSolid);
+  EXPECT_TRUE(to->LineHorz());
+  EXPECT_FALSE(to->LineVert());
 }
 
 TEST_F(FolEditorsTest, TheChangeCodeTableNamesEveryCodeAndTheFiveUnusedOnesAsProducedByNoControl) {
