@@ -10,7 +10,9 @@
 #include "engine/printables/table_printables.h"
 #include "platform/controls/application.h"
 #include "platform/controls/common_dialogs.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/scope_guard.h"
+#include "platform/rtl/string_utils.h"
 
 bool ApplyBusy = false;
 TfrmFolEditors* frmFolEditors = nullptr;
@@ -34,6 +36,8 @@ TfrmFolEditors::~TfrmFolEditors() {
 }
 
 TFolPanel* TfrmFolEditors::AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls) {
+  if (def.name.size() < 3 || !SameText(def.name.substr(0, 2), "ed"))
+    throw EComponentError("Editor panel " + def.name + " names no class after \"ed\"");
   auto* panel = Create<TFolPanel>(this);
   panel->SetName(def.name);
   panel->SetParent(this);

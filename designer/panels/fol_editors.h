@@ -50,7 +50,8 @@ class TfrmFolEditors : public TForm {
   ~TfrmFolEditors() override;
 
   // Makes the panel with its rows of `controls` and registers it as the
-  // editor panel of its class.
+  // editor panel of its class; raises EComponentError for a name that does
+  // not begin with "ed" and a class name.
   TFolPanel* AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls);
 
   // Runs CurrentSetter over the selection: blocked controls (Tag bit 2)

@@ -25,6 +25,7 @@
 #include "platform/controls/common_dialogs.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/edits.h"
+#include "platform/rtl/exceptions.h"
 #include "tests/designer/designer_base_fixture.h"
 
 namespace folian::test {
@@ -113,6 +114,7 @@ class FolEditorsTest : public DesignerBaseTest {
 TEST_F(FolEditorsTest, ThePanelEditsItsClassAndFillingItStartsNoApply) {
   EXPECT_EQ(PaletteRegistry().GetClassEditPanel("TQRLabel"), panel_);
   EXPECT_EQ(panel_->ActiveControl(), &Caption());
+  EXPECT_THROW(editors_->AddPanel({"QRLabel", TQRLabel::StaticClass(), 0, "", nullptr, nullptr}, {}), EComponentError);
   TQRLabel* first = AddLabel("First");
   TQRLabel* second = AddLabel("Second");
   panel_->Init();  // the caption edit's change fires while it is filled
