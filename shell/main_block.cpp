@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/db_manager.h"
+#include "designer/panels/fol_editors.h"
 #include "platform/controls/application.h"
 #include "shell/align_palette.h"
 #include "shell/clipboard_info_window.h"

@@ -6,7 +6,6 @@
 #include "platform/controls/edits.h"
 #include "platform/controls/label.h"
 
-TfrmFolEditors* frmFolEditors = nullptr;
 TfrmDebug* frmDebug = nullptr;
 TfrmReportSetUp* frmReportSetUp = nullptr;
 
@@ -29,7 +28,6 @@ TPendingWindow::TPendingWindow(TComponent* owner, const std::string& caption, TH
   SetHelpContext(helpContext);
 }
 
-TfrmFolEditors::~TfrmFolEditors() { Forget(frmFolEditors, this); }
 TfrmDebug::~TfrmDebug() { Forget(frmDebug, this); }
 TfrmReportSetUp::~TfrmReportSetUp() { Forget(frmReportSetUp, this); }
 

@@ -23,15 +23,6 @@ class TPendingWindow : public TForm {
   TPendingWindow(TComponent* owner, const std::string& caption, THelpContext helpContext);
 };
 
-// The control editor window: the owner of the selection's editor panels.
-class TfrmFolEditors : public TPendingWindow {
-  FOLIAN_CLASS(TfrmFolEditors, TPendingWindow)
-
- public:
-  explicit TfrmFolEditors(TComponent* owner) : TPendingWindow(owner, "Control editors", 0) {}
-  ~TfrmFolEditors() override;
-};
-
 // A debug text window that nothing shows.
 class TfrmDebug : public TPendingWindow {
   FOLIAN_CLASS(TfrmDebug, TPendingWindow)
@@ -64,6 +55,5 @@ class TfrmReportWizard : public TPendingWindow {
   explicit TfrmReportWizard(TComponent* owner) : TPendingWindow(owner, "Report wizard", 0) {}
 };
 
-extern TfrmFolEditors* frmFolEditors;
 extern TfrmDebug* frmDebug;
 extern TfrmReportSetUp* frmReportSetUp;

@@ -277,6 +277,12 @@ TEST_F(DropDownTest, FillFontSizesReplacesTheItems) {
   EXPECT_EQ(dropDown_->Items()->CommaText(), "8,9,10,11,12,14,16,18,20,22,24,26,28,36,48,72");
 }
 
+TEST(FontSizeTextTest, TheLeadingNumberIsTheSize) {
+  const std::pair<const char*, Integer> texts[] = {
+      {"12", 12}, {"  14pt", 14}, {"9 and 10", 9}, {"pt12", 0}, {"", 0}, {"-8", 0}, {"99999999999", 2147483647}};
+  for (const auto& [text, size] : texts) EXPECT_EQ(LeadingFontSize(text), size) << text;
+}
+
 TEST_F(DropDownTest, PaintsTheButtonArrowAndFrame) {
   TBitmap bitmap;
   bitmap.SetSize(100, 17);

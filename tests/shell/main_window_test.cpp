@@ -2,14 +2,17 @@
 // zoom, the palette drop and the properties command.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/db_manager.h"
 #include "designer/base/design_form.h"
 #include "designer/base/palette_registry.h"
+#include "designer/panels/fol_editors.h"
 #include "designer/panels/properties_dialog.h"
 #include "designer/texts/designer_settings.h"
+#include "designer/widgets/fol_panel.h"
 #include "designer/widgets/window_layout.h"
 #include "engine/model/band.h"
 #include "engine/model/report.h"
@@ -282,6 +285,40 @@ TEST_F(MainWindowTest, PropertiesChangeEverySelectedControlAndMarkTheReport) {
   EXPECT_EQ(label->Size()->Width(), 30);
   EXPECT_EQ(label->Hint(), "Total > 0");
   EXPECT_TRUE(window->Modified());
+}
+
+TEST_F(MainWindowTest, TheToolStripHostsTheEditorWindowsPanelAndItsChangesMarkTheReport) {
+  ASSERT_NE(frmFolEditors, nullptr);
+  static constexpr TEditorControlRow kCaption[] = {
+      {"edQRLabel", "QrLabelCaption", TEditorControlKind::Edit, 0, 32154, 7, nullptr}};
+  TFolPanel* panel = frmFolEditors->AddPanel(
+      {"edQRLabel", TQRLabel::StaticClass(), 32154, "QrLabelCaption",
+       [](TComponent& c) {
+         LayoutControl<TEdit>(*frmFolEditors, "QrLabelCaption")->SetText(static_cast<TQRLabel&>(c).Caption());
+       },
+       [](TComponent& c) {
+         static_cast<TQRLabel&>(c).SetCaption(LayoutControl<TEdit>(*frmFolEditors, "QrLabelCaption")->GetText());
+       }},
+      kCaption);
+  TCustomFolDesignForm* window = NewReport();
+  auto* label = Create<TQRLabel>(window);
+  label->SetParent(window->Report());
+  label->SetCaption("Before");
+  window->Selection().Add(label);
+  Main().ShowSelectionEditor();
+  EXPECT_EQ(panel->Parent(), Main().PnlEditors());
+  TEdit* caption = LayoutControl<TEdit>(*frmFolEditors, "QrLabelCaption");
+  EXPECT_EQ(caption->GetText(), "Before");
+  EXPECT_FALSE(window->Modified()) << "showing the panel changes nothing";
+  caption->SetText("After");
+  EXPECT_EQ(label->Caption(), "After");
+  EXPECT_TRUE(window->Modified());
+  const std::string tempFile = frmFolEditors->TempFileName();
+  EXPECT_TRUE(std::filesystem::exists(tempFile));
+  window->Selection().Clear();
+  Main().HideSelectionEditor();
+  frmFolEditors->Free();
+  EXPECT_FALSE(std::filesystem::exists(tempFile));
 }
 
 TEST_F(MainWindowTest, TheEditorsPageFollowsTheToolStrip) {

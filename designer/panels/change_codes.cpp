@@ -1,0 +1,77 @@
+#include "designer/panels/change_codes.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr TChangeCodeRow kChangeCodes[] = {
+    {0, "nothing", "colour, frame and builder buttons"},
+    {1, "nothing; the setter re-reads its panel", "the apply loop"},
+    {2, "DataSet and DataField, first selected control only", "field lists"},
+    {3, "", nullptr},
+    {4, "memo or rich-text Lines", "edit buttons"},
+    {5, "report page Ruler", "report panel"},
+    {6, "printer settings Copies", "report panel"},
+    {7, "label Caption", "label panel"},
+    {8, "system-data Text; report ReportTitle", "system-data and report panels"},
+    {9, "frame from the work frame", "frame buttons"},
+    {10, "child band ParentBand", "child-band panel"},
+    {11, "ParentFont", "parent-font buttons"},
+    {12, "italic", "style buttons"},
+    {13, "bold", "style buttons"},
+    {14, "underline", "style buttons"},
+    {15, "Alignment left", "alignment buttons"},
+    {16, "Alignment centre; image Center", "alignment and centre buttons"},
+    {17, "Alignment right", "alignment buttons"},
+    {18, "Transparent", "transparent buttons"},
+    {19, "AutoSize", "auto-size buttons"},
+    {20, "AutoStretch; image Stretch", "auto-stretch and stretch buttons"},
+    {21, "font name", "font-name lists"},
+    {22, "font size", "font-size lists"},
+    {23, "child band on or off", "has-child buttons"},
+    {24, "Font.Color from the work colour", "text-colour buttons"},
+    {25, "", nullptr},
+    {26, "Color from the work colour (shape: brush colour)", "background, band and brush colour buttons"},
+    {27, "sub-detail footer band on or off", "sub-detail panel"},
+    {28, "sub-detail header band on or off", "sub-detail panel"},
+    {29, "group FooterBand", "group panel"},
+    {30, "ForceNewColumn", "band panels"},
+    {31, "ForceNewPage", "band panels"},
+    {32, "band BandType", "band panel"},
+    {33, "AlignToBottom", "band panels"},
+    {34, "AlignToBand", "align-to-band buttons"},
+    {35, "system-data Data", "system-data panel"},
+    {36, "shape Shape", "shape panel"},
+    {37, "pen colour", "shape panel"},
+    {38, "pen mode", "shape panel"},
+    {39, "pen style", "shape panel"},
+    {40, "pen width; header outer line width", "shape and header panels"},
+    {41, "", nullptr},
+    {42, "brush style", "shape panel"},
+    {43, "header column-colour switch", "header panel"},
+    {44, "header column colour 1", "header panel"},
+    {45, "header column colour 2", "header panel"},
+    {46, "header style", "header panel"},
+    {47, "header colour", "header panel"},
+    {48, "header line-colour switch", "header panel"},
+    {49, "header line colour 1", "header panel"},
+    {50, "header line colour 2", "header panel"},
+    {51, "", nullptr},
+    {52, "", nullptr},
+    {53, "header frame with inside lines; line and footer Header", "header, line and footer panels"},
+    {54, "line: the header's columns", "line panel"},
+    {55, "image Picture from the work picture", "image panel"},
+    {56, "header inner line width", "header panel"},
+    {57, "Master", "expression, sub-detail and group panels"},
+    {58, "Expression", "expression and group panels"},
+    {59, "Mask", "database-text and expression panels"},
+    {60, "WordWrap", "expression and memo panels"},
+    {61, "expression ResetAfterPrint", "expression panel"},
+    {62, "sub-detail DataSet", "sub-detail panel"},
+};
+
+static_assert(std::size(kChangeCodes) == kLastChangeCode + 1);
+
+}  // namespace
+
+std::span<const TChangeCodeRow> ChangeCodeTable() { return kChangeCodes; }

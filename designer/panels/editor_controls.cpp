@@ -1,0 +1,95 @@
+#include "designer/panels/editor_controls.h"
+
+#include <iterator>
+
+#include "designer/texts/control_texts.h"
+#include "designer/widgets/drop_down.h"
+#include "designer/widgets/fol_button.h"
+#include "designer/widgets/fol_panel.h"
+#include "designer/widgets/font_sizes.h"
+#include "engine/output/report_printer.h"
+#include "platform/controls/check_boxes.h"
+#include "platform/controls/edits.h"
+
+namespace {
+
+constexpr Integer kGap = 2;
+
+// How one kind is made: its control, default size and the event it reports on.
+struct TKindTraits {
+  TControl* (*make)(TComponent& owner, Integer groupIndex);
+  Integer width, height;
+  TNotifyEvent& (*event)(TControl& control);
+};
+
+TControl* MakeButton(TComponent& owner, Integer) { return Create<TFolButton>(&owner); }
+
+TControl* MakeSwitch(TComponent& owner, Integer groupIndex) {
+  auto* button = Create<TFolButton>(&owner);
+  button->SetGroupIndex(groupIndex);
+  button->SetAllowAllUp(true);
+  return button;
+}
+
+TControl* MakeEdit(TComponent& owner, Integer) { return Create<TEdit>(&owner); }
+TControl* MakeDropDown(TComponent& owner, Integer) { return Create<TDropDown>(&owner); }
+
+TControl* MakeFontNames(TComponent& owner, Integer) {
+  auto* list = Create<TDropDown>(&owner);
+  for (const std::string& name : TQRPrinter::GetPrinterFonts()) list->Items()->Add(name);
+  return list;
+}
+
+TControl* MakeFontSizes(TComponent& owner, Integer) {
+  auto* list = Create<TDropDown>(&owner);
+  FillFontSizes(list);
+  return list;
+}
+
+TControl* MakeCheckBox(TComponent& owner, Integer) { return Create<TCheckBox>(&owner); }
+
+TNotifyEvent& ClickOf(TControl& control) { return control.OnClick; }
+TNotifyEvent& EditChangeOf(TControl& control) { return static_cast<TEdit&>(control).OnChange; }
+TNotifyEvent& DropDownChangeOf(TControl& control) { return static_cast<TDropDown&>(control).OnChange; }
+
+// Indexed by TEditorControlKind.
+constexpr TKindTraits kKinds[] = {
+    {MakeSwitch, 23, 22, ClickOf},
+    {MakeEdit, 100, 21, EditChangeOf},
+    {MakeDropDown, 100, 21, DropDownChangeOf},
+    {MakeFontNames, 120, 21, DropDownChangeOf},
+    {MakeFontSizes, 40, 21, DropDownChangeOf},
+    {MakeCheckBox, 60, 21, ClickOf},
+    {MakeButton, 23, 22, ClickOf},
+    {MakeButton, 23, 22, ClickOf},
+    {MakeButton, 23, 22, ClickOf},
+};
+
+static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Frame) + 1);
+
+}  // namespace
+
+bool OpensDialog(TEditorControlKind kind) {
+  return kind == TEditorControlKind::TextColor || kind == TEditorControlKind::BackColor ||
+         kind == TEditorControlKind::Frame;
+}
+
+void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> rows,
+                         const std::function<void(TControl&, const TEditorControlRow&)>& touched) {
+  Integer left = kGap;
+  Integer groupIndex = 0;
+  for (const TEditorControlRow& row : rows) {
+    if (panel.Name() != row.panel) continue;
+    const TKindTraits& kind = kKinds[static_cast<size_t>(row.kind)];
+    TControl* control = kind.make(*panel.Owner(), ++groupIndex);
+    control->SetName(row.control);
+    control->SetParent(&panel);
+    const Integer width = row.width > 0 ? row.width : kind.width;
+    control->SetBounds(left, kGap, width, kind.height);
+    left += width + kGap;
+    SetControlHint(control, row.hintId);
+    if (auto* button = ObjectAs<TFolButton>(control); button != nullptr && row.glyph != nullptr)
+      button->LoadGlyph(row.glyph);
+    kind.event(*control) = [control, row, touched](TObject*) { touched(*control, row); };
+  }
+}
