@@ -285,6 +285,22 @@ TEST_F(DbManagerTest, AddAndDeleteGoThroughThePanel) {
   EXPECT_FALSE(manager_->DeleteButton()->Enabled());
 }
 
+TEST_F(DbManagerTest, SwitchingDataSetsKeepsThePanelAndAFailedApplyKeepsTheSelection) {
+  manager_->SetDataOwner(LinkedDataModule());
+  TListBox* list = manager_->DataSets();
+  list->SetItemIndex(1);
+  manager_->DataSetsClick();
+  EXPECT_EQ(manager_->CurrentPanel(), Panel());
+  EXPECT_TRUE(Panel()->Visible());
+  EXPECT_EQ(FindDsgnPanel(Panel())->Component(), orders_);
+
+  Panel()->failApply = true;
+  list->SetItemIndex(0);
+  manager_->DataSetsClick();
+  EXPECT_EQ(list->ItemIndex(), 1);
+  EXPECT_EQ(FindDsgnPanel(Panel())->Component(), orders_);
+}
+
 TEST_F(DbManagerTest, ARenameShowsInTheListOnceApplied) {
   manager_->SetDataOwner(LinkedDataModule());
   Panel()->name = "Clients";
