@@ -87,10 +87,9 @@ constexpr TLayoutRow kLayout[] = {
 
 std::string ShortCaption(int id) { return GetResText(id).substr(0, kShortCaption); }
 
-TMenuItem* AddMenuItem(TPopupMenu* menu, const std::string& caption, std::function<void()> click) {
+TMenuItem* AddMenuItem(TPopupMenu* menu, const std::string& caption) {
   auto* item = Create<TMenuItem>(menu);
   item->SetCaption(caption);
-  item->OnClick = [click = std::move(click)](TObject*) { click(); };
   menu->Items()->Add(item);
   return item;
 }
@@ -98,7 +97,7 @@ TMenuItem* AddMenuItem(TPopupMenu* menu, const std::string& caption, std::functi
 // A checked menu item that flips its check mark and tells `toggle` the new
 // state.
 void AddCheckedItem(TPopupMenu* menu, const std::string& caption, std::function<void(bool)> toggle) {
-  TMenuItem* item = AddMenuItem(menu, caption, nullptr);
+  TMenuItem* item = AddMenuItem(menu, caption);
   item->SetChecked(true);
   item->OnClick = [item, toggle = std::move(toggle)](TObject*) {
     item->SetChecked(!item->Checked());
@@ -172,7 +171,9 @@ void TfrmDbManager::FillAddMenu() {
   for (int i = 0; i < editorClasses_->Count(); ++i) {
     const std::string className = editorClasses_->Strings(i);
     const std::string caption = std::string("&") + static_cast<char>('A' + i) + "  " + className.substr(1);
-    AddMenuItem(AddMenu(), caption, [this, i] { AddTDataSetClick(i); })->SetTag(i);
+    TMenuItem* item = AddMenuItem(AddMenu(), caption);
+    item->SetTag(i);
+    item->OnClick = [this, i](TObject*) { AddTDataSetClick(i); };
   }
 }
 

@@ -109,7 +109,9 @@ void TfrmDbManager::Notification(TComponent* component, TOperation operation) {
   // may be touched any more.
   if (operation == opRemove && component == dataOwner_ && CurrentDataModule() == nullptr) {
     dataOwner_ = nullptr;
-    currentPanel_ = nullptr;
+    DataSets()->Items()->Clear();
+    HideCurrentPanel();
+    UpdateCaption();
   }
 }
 

@@ -372,6 +372,18 @@ TEST_F(DbManagerTest, ADataModuleFreedWhileAttachedIsLetGo) {
   EXPECT_EQ(manager_->DataSets()->Items()->Count(), 0);
 }
 
+TEST_F(DbManagerTest, AReportWindowThatGoesLeavesNothingBehind) {
+  auto window = CreateUnique<TForm>(nullptr);
+  Create<TTable>(window.get())->SetName("Customers");
+  manager_->SetDataOwner(window.get());
+  ASSERT_EQ(manager_->DataSets()->Items()->Count(), 1);
+  window.reset();
+  EXPECT_EQ(manager_->DataOwner(), nullptr);
+  EXPECT_EQ(manager_->DataSets()->Items()->Count(), 0);
+  EXPECT_EQ(manager_->CurrentPanel(), nullptr);
+  EXPECT_EQ(manager_->Caption(), "");
+}
+
 TEST_F(DbManagerTest, CloseAsksForAModifiedDataModuleAndClosesItOnNo) {
   TFolDataModule* dm = LinkedDataModule();
   outReport_->SetDataSet(nullptr);
