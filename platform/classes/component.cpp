@@ -103,6 +103,40 @@ void TComponent::RemoveComponent(TComponent* component) {
   Remove(component);
 }
 
+void TComponent::InsertComponents(std::span<TComponent* const> set) {
+  const auto inSet = [set](const TComponent* c) { return std::find(set.begin(), set.end(), c) != set.end(); };
+  for (auto member = set.begin(); member != set.end(); ++member) {
+    TComponent* c = *member;
+    for (TComponent* o = this; o != nullptr; o = o->owner_)
+      if (o == c) throw EComponentError("A component cannot own itself");
+    const TComponent* taken = FindComponent(c->name_);
+    const bool takenInSet = std::any_of(set.begin(), member, [c](const TComponent* earlier) {
+      return !c->name_.empty() && SameText(earlier->name_, c->name_);
+    });
+    if ((taken != nullptr && !inSet(taken)) || takenInSet)
+      throw EComponentError("A component named " + c->name_ + " already exists");
+  }
+  // Tells the components of `owner` outside the set; a handler may free
+  // some, so walk by index from the end.
+  const auto tellOthers = [&inSet](TComponent* owner, TComponent* c, TOperation operation) {
+    for (std::size_t i = owner->components_.size(); i > 0; --i) {
+      if (i > owner->components_.size()) continue;
+      TComponent* other = owner->components_[i - 1];
+      if (!inSet(other)) other->Notification(c, operation);
+    }
+  };
+  for (TComponent* c : set) {
+    if (c->owner_ == this) continue;
+    if (TComponent* old = c->owner_) {
+      tellOthers(old, c, opRemove);
+      old->Remove(c);
+    }
+    Insert(c);
+    if (state_.Contains(csDesigning)) c->SetDesigning(true);
+    tellOthers(this, c, opInsert);
+  }
+}
+
 void TComponent::Insert(TComponent* component) {
   components_.push_back(component);
   component->owner_ = this;

@@ -13,6 +13,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,13 @@ class TComponent : public TPersistent {
   // Sends opRemove through this owner's components (the component itself
   // included), then releases it: the caller owns it afterwards.
   void RemoveComponent(TComponent* component);
+  // Makes this the owner of every component of `set`, one after the other
+  // in the set's order. Only components outside the set hear of it: the
+  // old owner's other components opRemove, this owner's other components
+  // opInsert; so references between members of the set survive the move.
+  // Raises before anything moves when a name is taken here or twice in the
+  // set, or when a member would own itself.
+  void InsertComponents(std::span<TComponent* const> set);
   // Frees every owned component, last first.
   void DestroyComponents();
 

@@ -13,9 +13,11 @@
 #include <string>
 
 #include "data/ask_query_params.h"
+#include "data/db_manager.h"
 #include "data/master_detail_dialog.h"
 #include "data/param_set_dialog.h"
 #include "data/show_data_dialog.h"
+#include "designer/files/fol_data_module.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
@@ -95,6 +97,18 @@ TEST_F(DialogScreenshotTest, DataBrowserScreenshot) {
   TObjectPtr<TfrmShowData> browser = CreateUnique<TfrmShowData>(Application);
   const auto hook = ShootEvery("data_browser");
   EXPECT_EQ(browser->ShowDataSet(orders, true, true), mrOk);
+}
+
+TEST_F(DialogScreenshotTest, ManagerScreenshot) {
+  auto* dataModule = Create<TFolDataModule>(owner_.get());
+  dataModule->SetName("Sales");
+  for (const char* name : {"Orders", "Customers"}) Create<TTable>(dataModule)->SetName(name);
+  TObjectPtr<TfrmDbManager> manager = CreateUnique<TfrmDbManager>(Application);
+  manager->SetDataOwner(dataModule);
+  Shoot(*manager, "manager_captions");
+  manager->SetCaptions(false);
+  Shoot(*manager, "manager_glyphs");
+  manager->SetDataOwner(nullptr);
 }
 
 }  // namespace

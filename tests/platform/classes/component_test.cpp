@@ -184,6 +184,51 @@ TEST(Component, InsertRefusesATakenName) {
   EXPECT_EQ(moving->Owner(), b.get());
 }
 
+// A set moves with notifications only for the components outside it, so
+// the references its members keep to each other survive.
+TEST(Component, InsertComponentsTellsOnlyThoseOutsideTheSet) {
+  std::vector<std::string> log;
+  auto oldOwner = CreateUnique<TComponent>(nullptr);
+  auto newOwner = CreateUnique<TComponent>(nullptr);
+  auto* stays = Create<TRecorder>(oldOwner.get(), &log);
+  stays->SetName("Stays");
+  auto* first = Create<TRecorder>(oldOwner.get(), &log);
+  first->SetName("First");
+  auto* second = Create<TRecorder>(oldOwner.get(), &log);
+  second->SetName("Second");
+  auto* resident = Create<TRecorder>(newOwner.get(), &log);
+  resident->SetName("Resident");
+  second->watched = first;
+  stays->watched = first;
+  log.clear();
+
+  const std::vector<TComponent*> set = {second, first};
+  newOwner->InsertComponents(set);
+  const std::vector<std::string> expected = {"Stays remove Second", "Resident insert Second", "Stays remove First",
+                                             "Resident insert First"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(second->watched, first);
+  EXPECT_EQ(stays->watched, nullptr);
+  EXPECT_EQ(oldOwner->ComponentCount(), 1);
+  EXPECT_EQ(newOwner->Components(1), second);
+  EXPECT_EQ(newOwner->Components(2), first);
+}
+
+TEST(Component, InsertComponentsRefusesBeforeMovingAny) {
+  auto a = CreateUnique<TComponent>(nullptr);
+  auto b = CreateUnique<TComponent>(nullptr);
+  auto c = CreateUnique<TComponent>(nullptr);
+  Named(a.get(), "Table1");
+  TComponent* free = Named(b.get(), "Ds1");
+  TComponent* taken = Named(b.get(), "TABLE1");
+  EXPECT_THROW(a->InsertComponents(std::vector<TComponent*>{free, taken}), EComponentError);
+  EXPECT_EQ(free->Owner(), b.get());
+  TComponent* twin = Named(c.get(), "Ds1");
+  EXPECT_THROW(a->InsertComponents(std::vector<TComponent*>{free, twin}), EComponentError);
+  EXPECT_EQ(free->Owner(), b.get());
+  EXPECT_THROW(free->InsertComponents(std::vector<TComponent*>{b.get()}), EComponentError);
+}
+
 TEST(Component, TwoPhaseConstructionReachesTheOverride) {
   TestLog().clear();
   auto root = CreateUnique<TComponent>(nullptr);
