@@ -8,7 +8,6 @@
 
 TfrmFolEditors* frmFolEditors = nullptr;
 TfrmDebug* frmDebug = nullptr;
-TfrmReportSetUp* frmReportSetUp = nullptr;
 
 namespace {
 
@@ -31,7 +30,6 @@ TPendingWindow::TPendingWindow(TComponent* owner, const std::string& caption, TH
 
 TfrmFolEditors::~TfrmFolEditors() { Forget(frmFolEditors, this); }
 TfrmDebug::~TfrmDebug() { Forget(frmDebug, this); }
-TfrmReportSetUp::~TfrmReportSetUp() { Forget(frmReportSetUp, this); }
 
 void TfrmDebug::InitComponents() { BuildLayout(*this, kDebugLayout); }
 TMemo* TfrmDebug::M() const { return LayoutControl<TMemo>(*this, "M"); }
