@@ -59,26 +59,26 @@ const TLayoutRow kLayout[] = {
     {LayoutClass<TComboBox, SortedCombo>, "pPaperSize", "gbPaperSize", 8, 18, 217, 21, nullptr, ""},
     {LayoutClass<TComboBox>, "pOrientation", "gbPaperSize", 8, 44, 217, 21, nullptr, ""},
     {LayoutClass<TLabel>, "lbWidth", "gbPaperSize", 8, 74, 60, 13, "", ""},
-    {LayoutClass<TEdit>, "pWidth", "gbPaperSize", 80, 70, 65, 21, nullptr, ""},
+    {LayoutClass<TEdit>, "pWidth", "gbPaperSize", 80, 70, 65, 21, "", ""},
     {LayoutClass<TLabel>, "lbLength", "gbPaperSize", 8, 99, 60, 13, "", ""},
-    {LayoutClass<TEdit>, "pLength", "gbPaperSize", 80, 95, 65, 21, nullptr, ""},
+    {LayoutClass<TEdit>, "pLength", "gbPaperSize", 80, 95, 65, 21, "", ""},
     {LayoutClass<TLabel>, "lbUnits", "gbPaperSize", 8, 124, 60, 13, "", ""},
     {LayoutClass<TComboBox, PlainList>, "PUnits", "gbPaperSize", 80, 120, 145, 21, nullptr, ""},
     {LayoutClass<TGroupBox>, "gbMargins", "", 249, 8, 209, 153, "", ""},
     {LayoutClass<TLabel>, "lbTop", "gbMargins", 8, 24, 60, 13, "", ""},
-    {LayoutClass<TEdit>, "MTop", "gbMargins", 80, 20, 65, 21, nullptr, ""},
+    {LayoutClass<TEdit>, "MTop", "gbMargins", 80, 20, 65, 21, "", ""},
     {LayoutClass<TLabel>, "lbBottom", "gbMargins", 8, 54, 60, 13, "", ""},
-    {LayoutClass<TEdit>, "MBottom", "gbMargins", 80, 50, 65, 21, nullptr, ""},
+    {LayoutClass<TEdit>, "MBottom", "gbMargins", 80, 50, 65, 21, "", ""},
     {LayoutClass<TLabel>, "lbLeft", "gbMargins", 8, 84, 60, 13, "", ""},
-    {LayoutClass<TEdit>, "MLeft", "gbMargins", 80, 80, 65, 21, nullptr, ""},
+    {LayoutClass<TEdit>, "MLeft", "gbMargins", 80, 80, 65, 21, "", ""},
     {LayoutClass<TLabel>, "lbRight", "gbMargins", 8, 114, 60, 13, "", ""},
-    {LayoutClass<TEdit>, "MRight", "gbMargins", 80, 110, 65, 21, nullptr, ""},
+    {LayoutClass<TEdit>, "MRight", "gbMargins", 80, 110, 65, 21, "", ""},
     {LayoutClass<TGroupBox>, "gbColumns", "", 8, 166, 233, 77, "", ""},
     {LayoutClass<TLabel>, "lbColumns", "gbColumns", 8, 24, 60, 13, "", ""},
     {LayoutClass<TSpinEdit, NoLimits>, "CColumns", "gbColumns", 80, 20, 65, 22, nullptr, ""},
     {LayoutClass<TLabel>, "lbSpace", "gbColumns", 8, 52, 60, 13, "", ""},
-    {LayoutClass<TEdit>, "CSpace", "gbColumns", 80, 48, 65, 21, nullptr, ""},
-    {LayoutClass<TGroupBox>, "gbOther", "", 249, 166, 209, 149, "", ""},
+    {LayoutClass<TEdit>, "CSpace", "gbColumns", 80, 48, 65, 21, "", ""},
+    {LayoutClass<TGroupBox>, "gbOther", "", 249, 166, 209, 203, "", ""},
     {LayoutClass<TComboBox, SortedCombo>, "FontName", "gbOther", 8, 18, 193, 21, nullptr, ""},
     {LayoutClass<TLabel>, "lbFontSize", "gbOther", 8, 48, 60, 13, "", ""},
     {LayoutClass<TComboBox, SortedCombo>, "FontSize", "gbOther", 80, 44, 65, 21, nullptr, ""},
@@ -94,11 +94,11 @@ const TLayoutRow kLayout[] = {
     {LayoutClass<TButton>, "btnColor", "gbPageFrame", 150, 20, 75, 21, "", ""},
     {LayoutClass<TLabel>, "lbFrameWidth", "gbPageFrame", 120, 60, 40, 13, "", ""},
     {LayoutClass<TSpinEdit, NoLimits>, "fWidth", "gbPageFrame", 160, 56, 65, 22, nullptr, ""},
-    {LayoutClass<TGroupBox>, "gbCharSet", "", 249, 320, 209, 49, "", ""},
-    {LayoutClass<TComboBox, SortedList>, "cbCharSet", "gbCharSet", 8, 18, 193, 21, nullptr, ""},
-    {LayoutClass<TButton>, "btnOk", "", 221, 378, 75, 25, "", ""},
-    {LayoutCancelButton, "btnCancel", "", 302, 378, 75, 25, "", ""},
-    {LayoutClass<TButton>, "btnHelp", "", 383, 378, 75, 25, "", ""},
+    {LayoutClass<TGroupBox>, "gbCharSet", "", 8, 374, 450, 49, "", ""},
+    {LayoutClass<TComboBox, SortedList>, "cbCharSet", "gbCharSet", 8, 18, 217, 21, nullptr, ""},
+    {LayoutClass<TButton>, "btnOk", "", 221, 432, 75, 25, "", ""},
+    {LayoutCancelButton, "btnCancel", "", 302, 432, 75, 25, "", ""},
+    {LayoutClass<TButton>, "btnHelp", "", 383, 432, 75, 25, "", ""},
 };
 
 const TTextRow kTexts[] = {
@@ -287,7 +287,7 @@ void TfrmReportSetUp::InitComponents() {
   SetPosition(poScreenCenter);
   SetHelpContext(kHelpContext);
   SetClientWidth(466);
-  SetClientHeight(411);
+  SetClientHeight(465);
   BuildLayout(*this, kLayout);
   LayoutControl<TLanguage>(*this, "Language1")->OnInit = [this](TObject*) { Language1Init(); };
   for (const TLengthEdit& length : kLengths) {
@@ -333,6 +333,8 @@ void TfrmReportSetUp::FormCreate() {
   for (const std::string& ident : GetCharsetValues()) charSets->Items()->Add(ident);
   charSets->SetItemIndex(charSets->Items()->IndexOf(DefCharSet));
   FillUnits(InchDefault() ? TQRUnit::Inches : TQRUnit::MM);
+  // The frame width is not among the defaults: a new frame's.
+  LayoutControl<TSpinEdit>(*this, "fWidth")->SetValue(TQRFrame().Width());
 }
 
 void TfrmReportSetUp::FormShow() {

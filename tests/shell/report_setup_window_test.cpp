@@ -281,7 +281,9 @@ class DefaultsWindowTest : public ReportSetupTest {
     Application->CreateForm(frmReportSetUp);
   }
   // The New report settings command.
-  void ShowDefaults(const std::function<void(TfrmReportSetUp&)>& play) { Play(*frmReportSetUp, play); }
+  TModalResult ShowDefaults(const std::function<void(TfrmReportSetUp&)>& play) {
+    return Play(*frmReportSetUp, play);
+  }
   static void Quit() { frmReportSetUp->Free(); }
 };
 
@@ -310,15 +312,18 @@ TEST_F(DefaultsWindowTest, WithoutStoredDefaultsANewReportGetsTheEngineDefaultsO
 }
 
 TEST_F(DefaultsWindowTest, ShownOnceTheDefaultsAreWrittenAtTheEndAndReadByTheNextRun) {
-  ShowDefaults([](TfrmReportSetUp& window) {
+  const TModalResult result = ShowDefaults([](TfrmReportSetUp& window) {
     EXPECT_EQ(window.Caption(), "Default for new reports setup");
     EXPECT_FALSE(On<TControl>(window, "btnCancel").Visible());
     EXPECT_EQ(TextOf(window, "pPaperSize"), GetPaperSizeName(TQRPaperSize::A4));
+    EXPECT_EQ(TextOf(window, "pWidth"), "");
     TypeInto(On<TEdit>(window, "MTop"), "15");
     Choose(On<TComboBox>(window, "pOrientation"), "Landscape");
     ClickBox(On<TCheckBox>(window, "LastFooter"));
     ClickOn(On<TControl>(window, "btnOk"));
   });
+  EXPECT_EQ(result, mrOk);
+  EXPECT_TRUE(messages_.empty()) << "the frame width starts as a new frame's";
   EXPECT_EQ(Stored("Top"), "missing") << "written when the window goes";
   Quit();
   EXPECT_EQ(Stored("PaperSize"), GetPaperSizeName(TQRPaperSize::A4));
