@@ -177,18 +177,18 @@ constexpr TFrameBox kFrameBoxes[] = {
 
 // What a "DefReport" value is kept in, and its default when missing.
 enum class TDefaultKind { Text, Check, Columns, Color };
-enum class TFallback { Given, NewReportUnits, NewReportMargin };
+enum class TFallback { Given, A4Paper, NewReportUnits, NewReportMargin };
 
 struct TDefaultValue {
   const char* ident;
   const char* control;
   TDefaultKind kind;
   TFallback fallback;
-  const char* given;  // text, or "0"/"1" for a check box, for TFallback::Given
+  const char* given;  // for TFallback::Given: the text, "0"/"1" for a check box
 };
 
 const TDefaultValue kDefaults[] = {
-    {"PaperSize", "pPaperSize", TDefaultKind::Text, TFallback::Given, nullptr},
+    {"PaperSize", "pPaperSize", TDefaultKind::Text, TFallback::A4Paper, ""},
     {"Orientation", "pOrientation", TDefaultKind::Text, TFallback::Given, "Portrait"},
     {"Units", "PUnits", TDefaultKind::Text, TFallback::NewReportUnits, ""},
     {"Width", "pWidth", TDefaultKind::Text, TFallback::Given, ""},
@@ -373,7 +373,9 @@ void TfrmReportSetUp::LoadDefaults() {
   }
   TRegIniFile settings(kSettingsKey);
   for (const TDefaultValue& value : kDefaults) {
-    std::string fallback = value.given != nullptr ? value.given : GetPaperSizeName(TQRPaperSize::A4);
+    std::string fallback = value.given;
+    // The A4 entry by its full name: the bare "A4" names no paper size.
+    if (value.fallback == TFallback::A4Paper) fallback = GetPaperSizeName(TQRPaperSize::A4);
     if (value.fallback == TFallback::NewReportUnits) fallback = newUnits;
     if (value.fallback == TFallback::NewReportMargin) fallback = newMargin;
     const std::string text = settings.ReadString(kSection, value.ident, fallback);
