@@ -20,6 +20,7 @@
 #include "engine/model/report.h"
 #include "platform/controls/check_boxes.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/common_dialogs.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/edits.h"
 #include "platform/controls/message_dialogs.h"
@@ -59,6 +60,10 @@ class ReportSetupTest : public SmallDialogsTest {
   // the messages it gets are recorded.
   TModalResult Play(TfrmReportSetUp& window, const std::function<void(TfrmReportSetUp&)>& play) {
     const TDialogHookScope hook([&](TObject& dialog) {
+      if (auto* colors = dynamic_cast<TColorDialog*>(&dialog)) {
+        colors->SetColor(clRed);
+        return mrOk;
+      }
       if (auto* message = dynamic_cast<TMessageDialog*>(&dialog)) {
         messages_.push_back(message->Message());
         return mrOk;
@@ -170,6 +175,17 @@ TEST_F(ReportSetupTest, OkWritesEverySettingAndTheLengthsInTheNewUnit) {
   EXPECT_FALSE(report.Options().Contains(TQRReportOption::FirstPageHeader));
   EXPECT_TRUE(report.Options().Contains(TQRReportOption::LastPageFooter));
   EXPECT_EQ(report.Tag() & 256, 256);
+}
+
+TEST_F(ReportSetupTest, TheColourDialogSetsTheFrameColourAndOnlyPortraitSpelledSoIsPortrait) {
+  TQRReport& report = NewReport();
+  Setup(report, [&](TfrmReportSetUp& window) {
+    ClickOn(On<TControl>(window, "btnColor"));
+    TypeInto(On<TComboBox>(window, "pOrientation"), "portrait");
+    ClickOn(On<TControl>(window, "btnOk"));
+  });
+  EXPECT_EQ(report.Frame()->Color(), clRed);
+  EXPECT_EQ(report.Page()->Orientation(), poLandscape);
 }
 
 TEST_F(ReportSetupTest, CustomPaperTakesItsSizeAfterTheUnitsAndThePaper) {
