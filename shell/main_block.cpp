@@ -9,6 +9,7 @@
 #include "shell/clipboard_info_window.h"
 #include "shell/main_window.h"
 #include "shell/pending_windows.h"
+#include "shell/report_setup_window.h"
 #include "shell/speed_bar_editor.h"
 #include "shell/startup_window.h"
 #include "shell/vcl_config.h"

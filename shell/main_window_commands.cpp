@@ -26,6 +26,7 @@
 #include "shell/help.h"
 #include "shell/main_window.h"
 #include "shell/pending_windows.h"
+#include "shell/report_setup_window.h"
 #include "shell/speed_bar_editor.h"
 #include "shell/vcl_config.h"
 #include "shell/window_list.h"

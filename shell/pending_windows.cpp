@@ -7,7 +7,6 @@
 #include "platform/controls/label.h"
 
 TfrmDebug* frmDebug = nullptr;
-TfrmReportSetUp* frmReportSetUp = nullptr;
 
 namespace {
 
@@ -29,7 +28,6 @@ TPendingWindow::TPendingWindow(TComponent* owner, const std::string& caption, TH
 }
 
 TfrmDebug::~TfrmDebug() { Forget(frmDebug, this); }
-TfrmReportSetUp::~TfrmReportSetUp() { Forget(frmReportSetUp, this); }
 
 void TfrmDebug::InitComponents() { BuildLayout(*this, kDebugLayout); }
 TMemo* TfrmDebug::M() const { return LayoutControl<TMemo>(*this, "M"); }

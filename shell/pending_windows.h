@@ -12,7 +12,6 @@ class TCheckBox;
 class TEdit;
 class TFolDataModule;
 class TMemo;
-class TQRReport;
 
 // A plain window with a caption and help context; shown as it is. The
 // long-lived ones clear their global when they go.
@@ -36,18 +35,6 @@ class TfrmDebug : public TPendingWindow {
   void InitComponents() override;
 };
 
-// The report setup window; the global one holds the defaults for new
-// reports.
-class TfrmReportSetUp : public TPendingWindow {
-  FOLIAN_CLASS(TfrmReportSetUp, TPendingWindow)
-
- public:
-  explicit TfrmReportSetUp(TComponent* owner) : TPendingWindow(owner, "Report setup", 1032) {}
-  ~TfrmReportSetUp() override;
-  void LoadFromReport(TQRReport* report) {}
-  void ApplyToReport(TQRReport* report) {}
-};
-
 class TfrmReportWizard : public TPendingWindow {
   FOLIAN_CLASS(TfrmReportWizard, TPendingWindow)
 
@@ -56,4 +43,3 @@ class TfrmReportWizard : public TPendingWindow {
 };
 
 extern TfrmDebug* frmDebug;
-extern TfrmReportSetUp* frmReportSetUp;
