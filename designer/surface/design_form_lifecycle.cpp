@@ -147,7 +147,8 @@ void TCustomFolDesignForm::WMActivate(TMessage& message) {
   FixupReport();
   HideMainBar();
   active_ = LoWord(message.WParam) != WA_INACTIVE;
-  PrepareDesignControls();
+  // A run keeps the report out of design state, or its events stop.
+  if (!runBusy_) PrepareDesignControls();
   if (active_ && FolMainForm != nullptr) {
     TFolDesigner* designer = FolMainForm->FolDesigner();
     if (designer != nullptr && designer->Form() != this) {
