@@ -103,7 +103,8 @@ class TCustomFolDesignForm : public TForm {
   virtual void AfterSave() {}
   // Title and modified mark; the main window's caption follows.
   virtual void UpdateCaption();
-  // Makes this window the data manager's owner and shows the manager.
+  // Makes this window the data manager's owner and shows the manager;
+  // nothing while RunBusy.
   virtual void ShowDataManager();
   virtual void CloseDocument();
   // SaveToFile(FileName), or SaveAs for a new report. False when nothing

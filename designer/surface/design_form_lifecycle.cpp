@@ -113,6 +113,8 @@ void TCustomFolDesignForm::UpdateCaption() {
 }
 
 void TCustomFolDesignForm::ShowDataManager() {
+  // The run reads the datasets the manager would close and edit.
+  if (runBusy_) return;
   CloseDataSets();
   if (frmDbManager == nullptr) return;
   frmDbManager->SetDataOwner(this);

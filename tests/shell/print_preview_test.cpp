@@ -143,7 +143,8 @@ TEST_F(PrintPreviewTest, ABandsOwnBeforePrintHandlerComesBackAfterTheRun) {
 
 // Another window becomes active while the run goes on: the conditions
 // still read the report that started, and that window can be neither
-// closed nor saved nor run again until the run ends.
+// closed nor saved nor run again, nor its datasets handed to the data
+// manager, until the run ends.
 TEST_F(PrintPreviewTest, TheRunBelongsToTheWindowThatStartedIt) {
   detail->SetHint("CustNo = 1221");
   bool closed = true;
@@ -156,6 +157,7 @@ TEST_F(PrintPreviewTest, TheRunBelongsToTheWindowThatStartedIt) {
   title->AfterPrint = [&](TQRCustomBand*, bool) {
     other = NewReport();
     Main().FolPrintClick();
+    window->ShowDataManager();
     closed = window->CloseQuery();
     try {
       window->SaveToFile((dir_ / "busy.ftx").string());
