@@ -10,9 +10,9 @@
 #include "designer/files/component_naming.h"
 #include "designer/files/fol_data_module.h"
 #include "designer/widgets/fol_button.h"
+#include "platform/controls/application.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/page_control.h"
-#include "platform/controls/application.h"
 #include "platform/rtl/scope_guard.h"
 
 namespace {

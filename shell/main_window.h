@@ -104,6 +104,8 @@ class TfrmFolian : public TCustomFolForm {
   void FolWizardClick();
   void FolPrintClick();
   void FolPreviewClick();
+  // The run of ActiveForm's report; nothing while a run is busy.
+  void PrintOrPreview(bool preview);
   void FolPrtSetupClick();
   void ExitFolian();
   void miCutClick();

@@ -23,9 +23,11 @@
 #include "shell/associate_window.h"
 #include "shell/clipboard_info_window.h"
 #include "shell/config_window.h"
+#include "shell/drawing_lock.h"
 #include "shell/help.h"
 #include "shell/main_window.h"
 #include "shell/pending_windows.h"
+#include "shell/report_run.h"
 #include "shell/report_setup_window.h"
 #include "shell/speed_bar_editor.h"
 #include "shell/vcl_config.h"
@@ -55,18 +57,6 @@ void ShowModalOnce() {
   auto form = MakeOneShot<T>();
   RunModal(*form);
 }
-
-// Undoes a drawing lock of the active window however the step ends.
-class TDrawingLock {
- public:
-  explicit TDrawingLock(TCustomFolDesignForm& window) : window_(window) { window_.LockDrawing(); }
-  ~TDrawingLock() { window_.UnlockDrawing(); }
-  TDrawingLock(const TDrawingLock&) = delete;
-  TDrawingLock& operator=(const TDrawingLock&) = delete;
-
- private:
-  TCustomFolDesignForm& window_;
-};
 
 // Writes the dialog's settings into one control; true when one changed.
 bool ApplyProperties(const TfrmProperties& dialog, TComponent& component) {
@@ -155,17 +145,18 @@ void TfrmFolian::FolPropertiesClick() {
   if (ElementControl() != nullptr) ElementControl()->Invalidate();
 }
 
-void TfrmFolian::FolPrintClick() { FolPreviewClick(); }
+void TfrmFolian::FolPrintClick() { PrintOrPreview(false); }
 
-void TfrmFolian::FolPreviewClick() {
-  if (ActiveForm() == nullptr || printBusy_) return;
+void TfrmFolian::FolPreviewClick() { PrintOrPreview(true); }
+
+void TfrmFolian::PrintOrPreview(bool preview) {
+  if (printBusy_ || ActiveForm() == nullptr) return;
   printBusy_ = true;
   struct TBusyEnd {
     bool& busy;
     ~TBusyEnd() { busy = false; }
   } busyEnd{printBusy_};
-  auto preview = TOneShot<TPendingWindow>(Create<TPendingWindow>(Application, "Preview", 0));
-  RunModal(*preview);
+  RunDesignReport(*ActiveForm(), preview);
 }
 
 void TfrmFolian::FolPrtSetupClick() {
@@ -176,7 +167,7 @@ void TfrmFolian::FolPrtSetupClick() {
 void TfrmFolian::ExitFolian() { Close(); }
 
 void TfrmFolian::FolDbFilesClick() {
-  if (ActiveForm() == nullptr) return;
+  if (ActiveForm() == nullptr || printBusy_) return;
   ActiveForm()->ClearParamList();
   ActiveForm()->ShowDataManager();
 }

@@ -25,8 +25,8 @@
 #include "platform/rtl/string_utils.h"
 #include "shell/design_window_factory.h"
 #include "shell/main_window.h"
-#include "shell/report_setup_window.h"
 #include "shell/question_window.h"
+#include "shell/report_setup_window.h"
 
 namespace {
 

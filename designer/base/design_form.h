@@ -76,6 +76,11 @@ class TCustomFolDesignForm : public TForm {
   const std::string& FileName() const { return fileName_; }
   void SetFileName(const std::string& value) { fileName_ = value; }
   bool Modified() const { return modified_; }
+  // Set while a print or preview of the report is under way: the run has
+  // the report out of design state, so the window is neither closed nor
+  // saved until it ends.
+  bool RunBusy() const { return runBusy_; }
+  void SetRunBusy(bool value) { runBusy_ = value; }
   TFolSelList& Selection() { return selection_; }
   bool DataSetsOpen() const { return dataSetsOpen_; }
   bool DataSetsValid() const { return dataSetsValid_; }
@@ -98,11 +103,13 @@ class TCustomFolDesignForm : public TForm {
   virtual void AfterSave() {}
   // Title and modified mark; the main window's caption follows.
   virtual void UpdateCaption();
-  // Makes this window the data manager's owner and shows the manager.
+  // Makes this window the data manager's owner and shows the manager;
+  // nothing while RunBusy.
   virtual void ShowDataManager();
   virtual void CloseDocument();
   // SaveToFile(FileName), or SaveAs for a new report. False when nothing
-  // was saved (Save As cancelled); a failed write raises.
+  // was saved (Save As cancelled); a failed write raises, and so does a
+  // save while RunBusy.
   virtual bool Save();
   // The save dialog, then SaveToFile; false when the user cancels.
   virtual bool SaveAs();
@@ -218,6 +225,7 @@ class TCustomFolDesignForm : public TForm {
   TQRReport* report_ = nullptr;
   bool dataSetsOpen_ = false;
   bool modified_ = false;
+  bool runBusy_ = false;
   TFolSelList selection_;
   TOutlineContext outlineDC_;
   Integer selectionIndex_ = -1;

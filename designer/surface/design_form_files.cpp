@@ -13,6 +13,7 @@
 #include "engine/model/report.h"
 #include "platform/controls/application.h"
 #include "platform/controls/common_dialogs.h"
+#include "platform/rtl/exceptions.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ void FixupBandName(TQRCustomBand& band) {
   if (tag == nullptr && ShowBandNames) Create<TQRName>(&band)->SetParent(&band);
 }
 
+void RefuseWhileRunBusy(const TCustomFolDesignForm& window) {
+  if (window.RunBusy())
+    throw EInvalidOperation("The report \"" + window.Caption() + "\" cannot be saved while it is printed or previewed");
+}
+
 }  // namespace
 
 void TCustomFolDesignForm::AfterLoad() { PrepareDesignControls(); }
@@ -67,6 +73,7 @@ bool TCustomFolDesignForm::Save() {
 }
 
 bool TCustomFolDesignForm::SaveAs() {
+  RefuseWhileRunBusy(*this);
   auto dialog = CreateUnique<TSaveDialog>(Application);
   dialog->SetFilter("Folian report as Text|*.FTX|Folian report as binary|*.FRP");
   dialog->SetDefaultExt("FTX");
@@ -77,6 +84,7 @@ bool TCustomFolDesignForm::SaveAs() {
 
 void TCustomFolDesignForm::SaveToFile(const std::string& fileName) {
   if (fileName.empty()) return;
+  RefuseWhileRunBusy(*this);
   LockDrawing();
   try {
     selection_.FreeHandles();

@@ -113,6 +113,8 @@ void TCustomFolDesignForm::UpdateCaption() {
 }
 
 void TCustomFolDesignForm::ShowDataManager() {
+  // The run reads the datasets the manager would close and edit.
+  if (runBusy_) return;
   CloseDataSets();
   if (frmDbManager == nullptr) return;
   frmDbManager->SetDataOwner(this);
@@ -147,7 +149,8 @@ void TCustomFolDesignForm::WMActivate(TMessage& message) {
   FixupReport();
   HideMainBar();
   active_ = LoWord(message.WParam) != WA_INACTIVE;
-  PrepareDesignControls();
+  // A run keeps the report out of design state, or its events stop.
+  if (!runBusy_) PrepareDesignControls();
   if (active_ && FolMainForm != nullptr) {
     TFolDesigner* designer = FolMainForm->FolDesigner();
     if (designer != nullptr && designer->Form() != this) {

@@ -135,6 +135,10 @@ void TfrmFolDesign::ShowControlStatus(TControl* control) {
 void TfrmFolDesign::FormClose(TObject*, TCloseAction& action) { action = caFree; }
 
 void TfrmFolDesign::FormCloseQuery(TObject*, bool& canClose) {
+  if (RunBusy()) {
+    canClose = false;
+    return;
+  }
   if (!Modified()) return;
   switch (Create<TfrmYNC>(Application)->Execute()) {
     case mrYes:

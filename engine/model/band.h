@@ -93,6 +93,9 @@ class TQRCustomBand : public TQRBasePanel {
   void Print();
   // Breaks to a new column or page when the band does not fit.
   void MakeSpace();
+  // Leaves the band's place at the cursor empty: the room it takes, with
+  // nothing drawn and no events.
+  void PrintBlank();
   // The band, grown by `extra` (0.1 mm), still fits above the page footers.
   bool CanExpand(Extended extra) const;
   // Grows the band by `value` while it prints, breaking to a new column or

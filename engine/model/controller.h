@@ -57,6 +57,10 @@ class TQRController : public TComponent {
   // Records processed in the current execution.
   Integer DetailNumber() const { return detailNumber_; }
   void SetDetailNumber(Integer value) { detailNumber_ = value; }
+  // Empty detail places each run leaves before the first record (the used
+  // labels of a label sheet); none for 0 or less. Not stored.
+  Integer BlankDetails() const { return blankDetails_; }
+  void SetBlankDetails(Integer value) { blankDetails_ = value; }
 
   TQROnNeedDataEvent OnNeedData;
 
@@ -92,6 +96,7 @@ class TQRController : public TComponent {
   void Watch(TComponent* component);
 
   TComponent* master_ = nullptr;
+  Integer blankDetails_ = 0;
   TDataSet* dataSet_ = nullptr;
   TQRCustomBand* detail_ = nullptr;
   TQRCustomBand* header_ = nullptr;

@@ -85,6 +85,13 @@ void TQRCustomBand::MakeSpace() {
   if (RoundToInteger(Size()->Height()) > AvailableSpace(*report) && !ForceNewPage()) NewColumn(*report);
 }
 
+void TQRCustomBand::PrintBlank() {
+  TQRReport* report = ParentReport();
+  if (report == nullptr) return;
+  MakeSpace();
+  report->RunState().CursorY += RoundToInteger(Size()->Height());
+}
+
 bool TQRCustomBand::CanExpand(Extended extra) const {
   const TQRReport* report = ParentReport();
   return report != nullptr && RoundToInteger(Size()->Height() + extra) <= AvailableSpace(*report);

@@ -218,6 +218,8 @@ void ExecuteLevel(TQRController& level) {
   if (ProcessMessagesAndCancelled(level)) return;
   MakeSpaceAndPrint(*report, level.Header());
   if (report->RunState().PageNo == 1 && level.LevelOwner() == report) PrintBand(*report, report->FindBand(rbColumnHeader));
+  if (TQRCustomBand* detail = level.Detail())
+    for (Integer i = 0; i < level.BlankDetails(); ++i) detail->PrintBlank();
 
   bool firstRecord = true;
   while (moreData) {
