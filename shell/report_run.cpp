@@ -9,12 +9,15 @@
 #include "designer/base/design_form.h"
 #include "designer/files/file_hooks.h"
 #include "engine/expressions/evaluator.h"
+#include "engine/model/controller.h"
 #include "engine/model/band.h"
 #include "engine/model/report.h"
 #include "engine/run/band_engine.h"
 #include "platform/controls/application.h"
+#include "platform/controls/message_dialogs.h"
 #include "platform/controls/window_functions.h"
 #include "shell/drawing_lock.h"
+#include "shell/label_window.h"
 
 namespace {
 
@@ -99,6 +102,34 @@ class TTopMostsScope {
   TTopMostsScope& operator=(const TTopMostsScope&) = delete;
 };
 
+// A label report asks for the first free label of the sheet; false when
+// the user cancelled. A sheet that cannot be divided is said so and the
+// run starts at the first label.
+bool AskStartLabel(TQRReport& report, Integer& startLabel) {
+  startLabel = 1;
+  if ((report.Tag() & kLabelReportBit) == 0) return true;
+  auto dialog = CreateUnique<TfrmEtiket>(Application);
+  if (const std::string fault = dialog->SetReport(&report); !fault.empty()) {
+    ShowMessage(fault);
+    return true;
+  }
+  if (!dialog->Execute()) return false;
+  startLabel = dialog->StartLabel();
+  return true;
+}
+
+// The labels before the start stay blank for this run only.
+class TBlankLabelsScope {
+ public:
+  TBlankLabelsScope(TQRController& level, Integer blanks) : level_(level) { level_.SetBlankDetails(blanks); }
+  ~TBlankLabelsScope() { level_.SetBlankDetails(0); }
+  TBlankLabelsScope(const TBlankLabelsScope&) = delete;
+  TBlankLabelsScope& operator=(const TBlankLabelsScope&) = delete;
+
+ private:
+  TQRController& level_;
+};
+
 }  // namespace
 
 bool RunDesignReport(TCustomFolDesignForm& window, bool preview) {
@@ -109,6 +140,9 @@ bool RunDesignReport(TCustomFolDesignForm& window, bool preview) {
   if (!window.AskParams()) return false;
   window.OpenDataSets();
   if (!BrowseMasters(report->DataSet())) return false;
+  Integer startLabel = 1;
+  if (!AskStartLabel(*report, startLabel)) return false;
+  TBlankLabelsScope blanks(*report->Controller(), startLabel - 1);
   if (preview) {
     TTopMostsScope topMosts;
     PreviewReport(*report);

@@ -29,6 +29,7 @@
 #include "platform/rtl/string_table.h"
 #include "platform/rtl/string_utils.h"
 #include "shell/dialog_buttons.h"
+#include "shell/label_window.h"
 
 TfrmReportSetUp* frmReportSetUp = nullptr;
 
@@ -38,7 +39,6 @@ constexpr THelpContext kHelpContext = 1032;
 constexpr char kSettingsKey[] = "Software\\Veltrane\\Folian";
 constexpr char kSection[] = "DefReport";
 constexpr char kNumberFormat[] = "##0.00";
-constexpr Integer kLabelReportBit = 1 << 8;
 constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
 

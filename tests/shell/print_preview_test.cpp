@@ -16,7 +16,6 @@
 #include "engine/output/preview.h"
 #include "engine/output/report_printer.h"
 #include "engine/output/standard_preview.h"
-#include "engine/printables/db_text.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/edits.h"
@@ -27,56 +26,15 @@
 #include "platform/db/params.h"
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
-#include "tests/shell/main_window_fixture.h"
-#include "tests/support/pdf_files.h"
+#include "tests/shell/report_run_fixture.h"
 
 namespace folian::test {
 namespace {
 
-// Three customers of the demo database: 1200, 1221 and 1242.
-constexpr char kCustomers[] = "SELECT \"CustNo\" FROM \"CUSTOMER\" WHERE \"CustNo\" < 1260 ORDER BY \"CustNo\"";
 const std::vector<std::string> kAllNumbers = {"1200", "1221", "1242"};
 
-class PrintPreviewTest : public MainWindowTest {
+class PrintPreviewTest : public ReportRunTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    window = NewReport();
-    report = window->Report();
-    report->SetShowProgress(false);
-    customers = NewQuery("Customers", kCustomers);
-    report->SetDataSet(customers);
-    detail = Create<TQRBand>(window);
-    detail->SetName("Detail");
-    detail->SetParent(report);
-    detail->SetBandType(rbDetail);
-    auto* number = Create<TQRDBText>(window);
-    number->SetName("Number");
-    number->SetParent(detail);
-    number->SetDataSet(customers);
-    number->SetDataField("CustNo");
-    window->PrepareDesignControls();
-  }
-
-  TQuery* NewQuery(const std::string& name, const std::string& sql) {
-    auto* query = Create<TQuery>(window);
-    query->SetName(name);
-    query->SetDatabaseName("FolianDemo");
-    query->SQL()->SetText(sql);
-    return query;
-  }
-
-  // Prints through the main window; the text of every printed page.
-  std::string Print() {
-    PdfOutputFolder pdfs;
-    Main().FolPrintClick();
-    std::string text;
-    for (const auto& file : pdfs.Files())
-      for (int page = 1; page <= PdfPageCount(file); ++page) text += PdfPageText(file, page);
-    printed = pdfs.Files().size();
-    return text;
-  }
-
   static std::vector<std::string> NumbersIn(const std::string& text) {
     std::vector<std::string> found;
     for (const std::string& number : kAllNumbers)
@@ -93,11 +51,6 @@ class PrintPreviewTest : public MainWindowTest {
     EXPECT_FALSE(customers->Active()) << "the datasets are closed after the run";
   }
 
-  TCustomFolDesignForm* window = nullptr;
-  TQRReport* report = nullptr;
-  TQuery* customers = nullptr;
-  TQRCustomBand* detail = nullptr;
-  std::size_t printed = 0;
 };
 
 struct ConditionCase {

@@ -1,0 +1,49 @@
+#include "tests/shell/report_run_fixture.h"
+
+#include "designer/base/design_form.h"
+#include "engine/model/band.h"
+#include "engine/model/report.h"
+#include "engine/printables/db_text.h"
+#include "platform/db/query.h"
+#include "tests/support/pdf_files.h"
+
+namespace folian::test {
+
+void ReportRunTest::SetUp() {
+  MainWindowTest::SetUp();
+  window = NewReport();
+  report = window->Report();
+  report->SetShowProgress(false);
+  customers = NewQuery("Customers", kCustomers);
+  report->SetDataSet(customers);
+  detail = Create<TQRBand>(window);
+  detail->SetName("Detail");
+  detail->SetParent(report);
+  detail->SetBandType(rbDetail);
+  auto* number = Create<TQRDBText>(window);
+  number->SetName("Number");
+  number->SetParent(detail);
+  number->SetDataSet(customers);
+  number->SetDataField("CustNo");
+  window->PrepareDesignControls();
+}
+
+TQuery* ReportRunTest::NewQuery(const std::string& name, const std::string& sql) {
+  auto* query = Create<TQuery>(window);
+  query->SetName(name);
+  query->SetDatabaseName("FolianDemo");
+  query->SQL()->SetText(sql);
+  return query;
+}
+
+std::string ReportRunTest::Print() {
+  PdfOutputFolder pdfs;
+  Main().FolPrintClick();
+  std::string text;
+  for (const auto& file : pdfs.Files())
+    for (int page = 1; page <= PdfPageCount(file); ++page) text += PdfPageText(file, page);
+  printed = pdfs.Files().size();
+  return text;
+}
+
+}  // namespace folian::test
