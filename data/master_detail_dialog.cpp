@@ -6,6 +6,7 @@
 #include "data/dialog_parts.h"
 #include "designer/texts/control_texts.h"
 #include "designer/texts/program_texts.h"
+#include "designer/widgets/layout_setups.h"
 #include "designer/widgets/window_layout.h"
 #include "platform/controls/application.h"
 #include "platform/controls/combo_box.h"
@@ -33,8 +34,6 @@ constexpr TextRow kTexts[] = {{"lblIndexes", 32229}, {"lblDetail", 32230}, {"lbl
                               {"btnCancel", 32239},  {"btnHelp", 32241}};
 constexpr int kCaptionText = 32228;
 
-void Disabled(TButton& button) { button.SetEnabled(false); }
-void SortedList(TListBox& list) { list.SetSorted(true); }
 
 using folian_data::ModalButton;
 
@@ -43,13 +42,13 @@ constexpr TLayoutRow kLayout[] = {
     {LayoutClass<TComboBox>, "Indexes", "", 8, 20, 331, 21, nullptr, ""},
     {LayoutClass<TLabel>, "lblDetail", "", 8, 48, 70, 13, "Detail &Fields", ""},
     {LayoutClass<TListBox>, "Detail", "", 8, 64, 121, 81, nullptr, ""},
-    {LayoutClass<TButton, Disabled>, "btnAdd", "", 136, 92, 75, 25, "&Add", ""},
+    {LayoutClass<TButton, DisabledButton>, "btnAdd", "", 136, 92, 75, 25, "&Add", ""},
     {LayoutClass<TLabel>, "lblMaster", "", 218, 48, 70, 13, "&Master fields", ""},
-    {LayoutClass<TListBox, SortedList>, "Master", "", 218, 64, 121, 81, nullptr, ""},
+    {LayoutClass<TListBox, SortedListBox>, "Master", "", 218, 64, 121, 81, nullptr, ""},
     {LayoutClass<TLabel>, "lblJoined", "", 8, 152, 70, 13, "&Joined fields", ""},
     {LayoutClass<TListBox>, "JoinedFields", "", 8, 168, 249, 81, nullptr, ""},
-    {LayoutClass<TButton, Disabled>, "btnDelete", "", 264, 168, 75, 25, "&Delete", ""},
-    {LayoutClass<TButton, Disabled>, "btnClear", "", 264, 200, 75, 25, "&Clear", ""},
+    {LayoutClass<TButton, DisabledButton>, "btnDelete", "", 264, 168, 75, 25, "&Delete", ""},
+    {LayoutClass<TButton, DisabledButton>, "btnClear", "", 264, 200, 75, 25, "&Clear", ""},
     {LayoutClass<TButton, ModalButton<mrOk>>, "btnOk", "", 104, 256, 75, 25, "&Ok", ""},
     {LayoutClass<TButton, ModalButton<mrCancel>>, "btnCancel", "", 184, 256, 75, 25, "&Cancel", ""},
     {LayoutClass<TButton>, "btnHelp", "", 264, 256, 75, 25, "&Help", ""},

@@ -5,6 +5,7 @@
 #include "designer/panels/window_texts.h"
 #include "designer/texts/designer_settings.h"
 #include "designer/texts/language.h"
+#include "designer/widgets/layout_setups.h"
 #include "designer/widgets/window_layout.h"
 #include "platform/controls/check_boxes.h"
 #include "platform/controls/combo_box.h"
@@ -18,11 +19,6 @@ namespace {
 
 constexpr THelpContext kHelpContext = 1029;
 
-void SortedList(TComboBox& box) {
-  box.SetStyle(csDropDownList);
-  box.SetSorted(true);
-}
-
 const TLayoutRow kLayout[] = {
     {LayoutClass<TLanguage>, "Language1", "", 0, 0, 0, 0, nullptr, nullptr},
     {LayoutClass<TGroupBox>, "lbMainSettings", "", 8, 8, 281, 165, "", ""},
@@ -35,7 +31,7 @@ const TLayoutRow kLayout[] = {
     {LayoutClass<TLabel>, "lbGridY", "lbMainSettings", 16, 138, 90, 13, "", ""},
     {LayoutClass<TSpinEdit>, "aGridY", "lbMainSettings", 120, 134, 65, 22, nullptr, ""},
     {LayoutClass<TGroupBox>, "gbCharSet", "", 8, 180, 281, 53, "", ""},
-    {LayoutClass<TComboBox, SortedList>, "cbCharSet", "gbCharSet", 16, 20, 249, 21, nullptr, ""},
+    {LayoutClass<TComboBox, SortedDropDownList>, "cbCharSet", "gbCharSet", 16, 20, 249, 21, nullptr, ""},
     {LayoutOkButton, "btnOk", "", 52, 244, 75, 25, "", ""},
     {LayoutCancelButton, "btnCancel", "", 133, 244, 75, 25, "", ""},
     {LayoutClass<TButton>, "btnHelp", "", 214, 244, 75, 25, "", ""},

@@ -1,6 +1,7 @@
 #include "shell/dialog_buttons.h"
 
 #include "designer/panels/window_texts.h"
+#include "designer/widgets/layout_setups.h"
 
 namespace {
 
@@ -9,8 +10,6 @@ const TTextRow kButtonTexts[] = {
     {"btnCancel", 32239, TTextPart::CaptionAndHint},
     {"btnHelp", 32241, TTextPart::CaptionAndHint},
 };
-
-void OkButton(TButton& button) { button.SetModalResult(mrOk); }
 
 void CancelButton(TButton& button) {
   button.SetModalResult(mrCancel);

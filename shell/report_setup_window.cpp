@@ -6,6 +6,7 @@
 #include "designer/texts/designer_settings.h"
 #include "designer/texts/language.h"
 #include "designer/texts/text_conversions.h"
+#include "designer/widgets/layout_setups.h"
 #include "designer/widgets/window_layout.h"
 #include "engine/model/display_names.h"
 #include "engine/model/frame.h"
@@ -42,10 +43,6 @@ constexpr char kNumberFormat[] = "##0.00";
 constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
 
-void SortedList(TComboBox& box) {
-  box.SetStyle(csDropDownList);
-  box.SetSorted(true);
-}
 void PlainList(TComboBox& box) { box.SetStyle(csDropDownList); }
 void SortedCombo(TComboBox& box) { box.SetSorted(true); }
 void NoLimits(TSpinEdit& edit) {
@@ -95,7 +92,7 @@ const TLayoutRow kLayout[] = {
     {LayoutClass<TLabel>, "lbFrameWidth", "gbPageFrame", 120, 60, 40, 13, "", ""},
     {LayoutClass<TSpinEdit, NoLimits>, "fWidth", "gbPageFrame", 160, 56, 65, 22, nullptr, ""},
     {LayoutClass<TGroupBox>, "gbCharSet", "", 8, 374, 450, 49, "", ""},
-    {LayoutClass<TComboBox, SortedList>, "cbCharSet", "gbCharSet", 8, 18, 217, 21, nullptr, ""},
+    {LayoutClass<TComboBox, SortedDropDownList>, "cbCharSet", "gbCharSet", 8, 18, 217, 21, nullptr, ""},
     {LayoutClass<TButton>, "btnOk", "", 221, 432, 75, 25, "", ""},
     {LayoutCancelButton, "btnCancel", "", 302, 432, 75, 25, "", ""},
     {LayoutClass<TButton>, "btnHelp", "", 383, 432, 75, 25, "", ""},

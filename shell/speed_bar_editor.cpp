@@ -4,6 +4,7 @@
 #include "designer/texts/language.h"
 #include "designer/texts/program_texts.h"
 #include "designer/widgets/fol_button.h"
+#include "designer/widgets/layout_setups.h"
 #include "designer/widgets/window_layout.h"
 #include "platform/controls/application.h"
 #include "platform/controls/buttons.h"
@@ -32,15 +33,13 @@ void WrappedNote(TLabel& label) {
   label.SetWordWrap(true);
 }
 
-void Disabled(TButton& button) { button.SetEnabled(false); }
-
 constexpr TLayoutRow kLayout[] = {
     {LayoutClass<TLabel>, "lbCategorie", "", 24, 14, 80, 13, nullptr, ""},
     {LayoutClass<TListBox>, "Categories", "", 24, 32, 105, 145, nullptr, ""},
     {LayoutClass<TLabel>, "lbCommands", "", 144, 14, 80, 13, nullptr, ""},
     {LayoutClass<TListBox, CommandList>, "Commands", "", 144, 32, 185, 145, nullptr, ""},
     {LayoutClass<TLabel, WrappedNote>, "msgSpeedInfo", "", 24, 184, 305, 49, nullptr, ""},
-    {LayoutClass<TButton, Disabled>, "btnReset", "", 24, 240, 75, 25, nullptr, ""},
+    {LayoutClass<TButton, DisabledButton>, "btnReset", "", 24, 240, 75, 25, nullptr, ""},
     {LayoutClass<TButton>, "btnClose", "", 174, 240, 75, 25, nullptr, ""},
     {LayoutClass<TButton>, "btnHelp", "", 254, 240, 75, 25, nullptr, ""},
 };

@@ -5,6 +5,7 @@
 #include "designer/texts/control_texts.h"
 #include "designer/texts/language.h"
 #include "designer/texts/program_texts.h"
+#include "designer/widgets/layout_setups.h"
 #include "designer/widgets/window_layout.h"
 #include "platform/controls/application.h"
 #include "platform/controls/buttons.h"
@@ -38,18 +39,16 @@ void ComponentList(TListBox& list) {
   list.SetDragMode(dmAutomatic);
 }
 
-void Disabled(TButton& button) { button.SetEnabled(false); }
-
 constexpr TLayoutRow kLayout[] = {
     {LayoutClass<TLabel>, "lbPages", "", 4, 6, 60, 13, nullptr, ""},
     {LayoutClass<TListBox>, "Pages", "", 4, 22, 136, 208, nullptr, ""},
     {LayoutClass<TLabel>, "lbComponents", "", 141, 6, 80, 13, nullptr, ""},
     {LayoutClass<TListBox, ComponentList>, "Components", "", 141, 22, 263, 208, nullptr, ""},
-    {LayoutClass<TButton, Disabled>, "btnPRename", "", 4, 238, 44, 25, nullptr, ""},
-    {LayoutClass<TButton, Disabled>, "btnPNew", "", 50, 238, 44, 25, nullptr, ""},
-    {LayoutClass<TButton, Disabled>, "btnPHide", "", 96, 238, 44, 25, nullptr, ""},
-    {LayoutClass<TButton, Disabled>, "BtnCDown", "", 141, 238, 100, 25, nullptr, ""},
-    {LayoutClass<TButton, Disabled>, "btnCUp", "", 245, 238, 100, 25, nullptr, ""},
+    {LayoutClass<TButton, DisabledButton>, "btnPRename", "", 4, 238, 44, 25, nullptr, ""},
+    {LayoutClass<TButton, DisabledButton>, "btnPNew", "", 50, 238, 44, 25, nullptr, ""},
+    {LayoutClass<TButton, DisabledButton>, "btnPHide", "", 96, 238, 44, 25, nullptr, ""},
+    {LayoutClass<TButton, DisabledButton>, "BtnCDown", "", 141, 238, 100, 25, nullptr, ""},
+    {LayoutClass<TButton, DisabledButton>, "btnCUp", "", 245, 238, 100, 25, nullptr, ""},
     {LayoutClass<TButton>, "btnCancel", "", 170, 274, 75, 25, nullptr, ""},
     {LayoutClass<TButton>, "btnApply", "", 250, 274, 75, 25, nullptr, ""},
     {LayoutClass<TButton>, "btnhelp", "", 330, 274, 75, 25, nullptr, ""},

@@ -2,6 +2,7 @@
 
 #include "designer/panels/dataset_list_hook.h"
 #include "designer/texts/program_texts.h"
+#include "designer/widgets/layout_setups.h"
 #include "designer/widgets/window_layout.h"
 #include "engine/expressions/function_library.h"
 #include "platform/controls/application.h"
@@ -40,13 +41,6 @@ void FunctionCategories(TComboBox& box) {
   box.Items()->SetCommaText("All,\"Date & time\",\"Math & trig\",Statistical,Database,Logical,Information,Other");
 }
 
-void SortedDropDownList(TComboBox& box) {
-  DropDownList(box);
-  box.SetSorted(true);
-}
-
-void SortedList(TListBox& list) { list.SetSorted(true); }
-
 void FixedLabel(TLabel& label) {
   label.SetAutoSize(false);
   label.SetShowAccelChar(false);
@@ -65,7 +59,6 @@ void ExpressionDisplay(TLabel& label) {
 }
 
 void DisabledButton(TButton& button) { button.SetEnabled(false); }
-void OkButton(TButton& button) { button.SetModalResult(mrOk); }
 void CancelButton(TButton& button) { button.SetModalResult(mrCancel); }
 
 const TLayoutRow kLayout[] = {
@@ -85,7 +78,7 @@ const TLayoutRow kLayout[] = {
     {LayoutClass<TLabel>, "FunctionTypeLabel", "FunctionGroup", 8, 16, 60, 13, "Category", ""},
     {LayoutClass<TComboBox, FunctionCategories>, "FunctionType", "FunctionGroup", 8, 30, 193, 21, nullptr, ""},
     {LayoutClass<TLabel>, "AvailableFuncLabel", "FunctionGroup", 8, 54, 120, 13, "Available functions", ""},
-    {LayoutClass<TListBox, SortedList>, "AvailableFunc", "FunctionGroup", 8, 68, 193, 82, nullptr, ""},
+    {LayoutClass<TListBox, SortedListBox>, "AvailableFunc", "FunctionGroup", 8, 68, 193, 82, nullptr, ""},
     {LayoutClass<TLabel, FixedLabel>, "FunctionName", "FunctionGroup", 8, 154, 193, 13, "", ""},
     {LayoutClass<TLabel, WrappedLabel>, "FunctionDescript", "FunctionGroup", 8, 170, 193, 34, "", ""},
     {LayoutClass<TButton>, "FunctionAdd", "FunctionGroup", 129, 208, 72, 23, "Add", ""},

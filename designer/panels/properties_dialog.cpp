@@ -3,6 +3,7 @@
 #include "designer/panels/expr_builder.h"
 #include "designer/panels/window_texts.h"
 #include "designer/widgets/fol_button.h"
+#include "designer/widgets/layout_setups.h"
 #include "designer/widgets/window_layout.h"
 #include "engine/model/band.h"
 #include "engine/model/band_size.h"
@@ -28,7 +29,6 @@ void BlockingBit(TCheckBox& box) {
   box.SetTag(Bit);
 }
 
-void OkButton(TButton& button) { button.SetModalResult(mrOk); }
 
 void ExpressionButton(TFolButton& button) { button.LoadGlyph("FOL_EDITOR"); }
 

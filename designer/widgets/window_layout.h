@@ -36,11 +36,14 @@ void Label(TComponent& component, const TLayoutRow& row);
 // not hold, as a form file would, after the control is placed and before it
 // gets its caption: a label's AutoSize, an image's picture, a button's
 // ModalResult.
-template <typename T, void (*Setup)(T&) = nullptr>
+template <typename T>
+void NoLayoutSetup(T&) {}
+
+template <typename T, void (*Setup)(T&) = NoLayoutSetup<T>>
 TComponent* LayoutClass(TWinControl& root, const TLayoutRow& row) {
   T* component = Create<T>(&root);
   folian_layout::Place(root, *component, row);
-  if constexpr (Setup != nullptr) Setup(*component);
+  Setup(*component);
   folian_layout::Label(*component, row);
   return component;
 }
