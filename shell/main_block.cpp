@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/db_manager.h"
+#include "designer/panels/editor_panels.h"
 #include "designer/panels/fol_editors.h"
 #include "platform/controls/application.h"
 #include "shell/align_palette.h"
@@ -17,6 +18,7 @@
 void CreateLongLivedWindows() {
   Application->CreateForm(frmFolian);
   Application->CreateForm(frmFolEditors);
+  AddEditorPanels(*frmFolEditors);
   Application->CreateForm(frmSpeedBarEditor);
   Application->CreateForm(FrmAlign);
   Tfrmtest* clipboardInfo = nullptr;

@@ -1,0 +1,8 @@
+#include "designer/panels/editor_panels.h"
+
+#include "designer/panels/fol_editors.h"
+
+void AddEditorPanels(TfrmFolEditors& editors) {
+  // One call per panel family.
+  static_cast<void>(editors);
+}
