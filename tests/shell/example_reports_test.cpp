@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,14 +17,13 @@
 #include "engine/output/report_printer.h"
 #include "engine/output/report_printer_hooks.h"
 #include "engine/output/standard_preview.h"
-#include "platform/controls/application.h"
 #include "platform/controls/message_queue.h"
-#include "platform/controls/user_input.h"
 #include "platform/controls/window_functions.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/rtl/scope_guard.h"
 #include "tests/shell/report_run_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace folian::test {
 namespace {
@@ -75,10 +73,7 @@ class ExampleReportsTest : public MainWindowTest {
   }
 
   static void Keep(TQRStandardPreview& preview, const std::string& picture) {
-    const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
-    if (folder == nullptr || *folder == '\0') return;
-    for (int i = 0; i < 20; ++i) Application->ProcessMessages();
-    SaveWindowPicture(preview, (std::filesystem::path(folder) / (picture + ".png")).string());
+    if (const auto folder = ScreenshotFolder(); !folder.empty()) KeepWindowPicture(preview, folder, picture);
   }
 };
 

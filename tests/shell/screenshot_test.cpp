@@ -5,8 +5,8 @@
 //     build/test/tests/folian_tests_shell --gtest_filter='*Screenshot*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <cstdlib>
 #include <string>
 
 #include "designer/base/design_form.h"
@@ -22,6 +22,7 @@
 #include "shell/report_setup_window.h"
 #include "shell/window_list.h"
 #include "tests/shell/main_window_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace folian::test {
 namespace {
@@ -30,17 +31,10 @@ class ScreenshotTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
-    if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the screenshots";
-    folder_ = folder;
+    folder_ = ScreenshotFolder();
+    if (folder_.empty()) GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the screenshots";
   }
-  // Shows `window`, lets it paint and keeps it as `name`.png.
-  void Keep(TForm& window, const std::string& name) {
-    window.Show();
-    for (int i = 0; i < 20; ++i) Pump();
-    SaveWindowPicture(window, (folder_ / (name + ".png")).string());
-    window.Hide();
-  }
+  void Keep(TForm& window, const std::string& name) { KeepWindowPicture(window, folder_, name); }
   template <typename T>
   void KeepNew(const std::string& name) {
     TObjectPtr<T> window(Create<T>(Application));
