@@ -205,7 +205,12 @@ void AddBandPanels(TfrmFolEditors& editors) {
   editors.AddPanel(
       BandPanel<TQRSubDetail>(editors, "edQrSubDetail", 32153, "QrSubDetailMaster", ReadSubDetail, WriteSubDetail),
       rows);
-  List(editors, "QrSubDetailDataSet").OnEnter = [&editors](TObject*) { SubDetailDataSetEnter(editors); };
+  // The focus goes to the list's edit field, which keeps its own handler.
+  TEdit& dataSetEdit = *List(editors, "QrSubDetailDataSet").Edit();
+  dataSetEdit.OnEnter = [&editors, own = dataSetEdit.OnEnter](TObject* sender) {
+    if (own) own(sender);
+    SubDetailDataSetEnter(editors);
+  };
   editors.AddPanel(BandPanel<TQRGroup>(editors, "edQrGroup", 32149, "QrGroupExpression", ReadGroup, WriteGroup), rows,
                    [&editors](TControl&) { return BuildGroupExpression(editors); });
   LayoutControl<TFolButton>(editors, "QrGroupColor")->SetGroupIndex(kGroupColorIndex);

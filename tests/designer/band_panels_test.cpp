@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -50,6 +51,8 @@ constexpr PanelKind kPanelKinds[] = {
     {"SubDetail", BandClass::SubDetail, "QrSubDetail", false},
     {"Group", BandClass::Group, "QrGroup", true},
 };
+
+void PrintTo(const PanelKind& kind, std::ostream* out) { *out << kind.name; }
 
 class BandPanelTest : public BandPanelsTest {
  protected:
@@ -144,6 +147,8 @@ struct WriteCase {
   const char* after;  // the band's state after the write; a switch's: its new position
   std::string (*state)(const TQRCustomBand& band);
 };
+
+void PrintTo(const WriteCase& row, std::ostream* out) { *out << row.name; }
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
 std::string Styled(const TQRCustomBand& band, TFontStyle style) { return Flag(band.Font()->Style().Contains(style)); }
@@ -267,6 +272,8 @@ const BandTypeCase kBandTypeCases[] = {
     {"TheChildDescription", rbSummary, "Child for other band", rbChild},
     {"ATextOfNoTypeKeepsTheType", rbSummary, "Nothing like it", rbSummary},
 };
+
+void PrintTo(const BandTypeCase& row, std::ostream* out) { *out << row.name; }
 
 class BandTypeTest : public BandPanelTest, public ::testing::WithParamInterface<BandTypeCase> {};
 
@@ -411,8 +418,7 @@ TEST_F(BandPanelTest, TheDataSetListOffersTheWindowsDataSetsAndItsEmptyChoiceUns
   EXPECT_EQ(subDetail->DataSet(), table);
   EXPECT_EQ(dataSets.GetText(), "Table1") << "read again";
   dataSets.Items()->Clear();
-  ASSERT_TRUE(dataSets.OnEnter);
-  dataSets.OnEnter(&dataSets);
+  dataSets.Edit()->OnEnter(dataSets.Edit());
   EXPECT_EQ(Entries(dataSets), "( None )|Table1") << "getting the focus fills the list again";
   EXPECT_EQ(dataSets.ItemIndex(), 1);
   Choose(dataSets, "( None )");

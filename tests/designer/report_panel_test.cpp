@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -59,6 +60,8 @@ struct ReportWriteCase {
   std::function<std::string(const TQRReport& report)> state;
   const char* after;
 };
+
+void PrintTo(const ReportWriteCase& row, std::ostream* out) { *out << row.name; }
 
 class ReportPanelWriteTest : public ReportPanelTest,
                              public ::testing::WithParamInterface<std::tuple<ReportWriteCase, bool>> {};
@@ -120,6 +123,8 @@ const CopiesCase kCopiesCases[] = {
     {"NoNumber", "many", 1},
     {"Ten", "10", 10},
 };
+
+void PrintTo(const CopiesCase& row, std::ostream* out) { *out << row.name; }
 
 class CopiesTest : public ReportPanelTest, public ::testing::WithParamInterface<CopiesCase> {};
 
