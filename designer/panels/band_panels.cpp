@@ -58,12 +58,6 @@ std::string NoneEntry() { return "(" + NoneText + ")"; }
 
 TCustomFolDesignForm* ActiveDesignForm() { return FolMainForm == nullptr ? nullptr : FolMainForm->ActiveForm(); }
 
-void FillOwnerNames(TDropDown& list, const std::string& first, const TComponent& component,
-                    const std::function<bool(const TComponent&)>& offered) {
-  list.Items()->Clear();
-  if (component.Owner() != nullptr) FillComponentNames(list, first, *component.Owner(), offered);
-}
-
 // The plain band.
 void ReadBand(TfrmFolEditors& editors, TQRBand& band) {
   TDropDown& types = List(editors, "QrBandBandType");
@@ -82,7 +76,7 @@ void WriteBand(TfrmFolEditors& editors, TQRBand& band) {
 // The child band.
 void ReadChildBand(TfrmFolEditors& editors, TQRChildBand& child) {
   TDropDown& parents = List(editors, "QrChildBandParentBand");
-  FillOwnerNames(parents, NoneEntry(), child, [&child](const TComponent& component) {
+  FillComponentNames(parents, NoneEntry(), child.Owner(), [&child](const TComponent& component) {
     return &component != &child && component.InheritsFrom(TQRCustomBand::StaticClass());
   });
   ShowListName(parents, NameOf(child.ParentBand()));
@@ -111,7 +105,7 @@ void ReadSubDetail(TfrmFolEditors& editors, TQRSubDetail& subDetail) {
   TCustomFolDesignForm* form = ActiveDesignForm();
   if (form == nullptr) return;
   TDropDown& masters = List(editors, "QrSubDetailMaster");
-  FillOwnerNames(masters, NoneEntry(), subDetail, [&subDetail](const TComponent& component) {
+  FillComponentNames(masters, NoneEntry(), subDetail.Owner(), [&subDetail](const TComponent& component) {
     return &component != &subDetail && IsReportOrSubDetail(component);
   });
   if (subDetail.Master() != nullptr)
@@ -145,10 +139,11 @@ void WriteSubDetail(TfrmFolEditors& editors, TQRSubDetail& subDetail) {
 
 void ReadGroup(TfrmFolEditors& editors, TQRGroup& group) {
   TDropDown& masters = List(editors, "QrGroupMaster");
-  FillOwnerNames(masters, "", group, IsReportOrSubDetail);
+  FillComponentNames(masters, "", group.Owner(), IsReportOrSubDetail);
   ShowListName(masters, NameOf(group.Master()));
   TDropDown& footers = List(editors, "QrGroupFooterBand");
-  FillOwnerNames(footers, "(none)", group, [](const TComponent& component) { return IsGroupFooter(&component); });
+  FillComponentNames(footers, "(none)", group.Owner(),
+                     [](const TComponent& component) { return IsGroupFooter(&component); });
   footers.SetText(NameOf(group.FooterBand()));
   footers.SetItemIndex(std::max(footers.Items()->IndexOf(footers.GetText()), 0));
   Edit(editors, "QrGroupExpression").SetText(group.Expression());

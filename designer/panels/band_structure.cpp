@@ -52,13 +52,13 @@ void SwitchSubDetailBand(TQRSubDetail& subDetail, TSubDetailBand which, bool on)
   (subDetail.*link.set)(made.release());
 }
 
-void FillComponentNames(TDropDown& list, const std::string& first, const TComponent& owner,
+void FillComponentNames(TDropDown& list, const std::string& first, const TComponent* owner,
                         const std::function<bool(const TComponent&)>& offered) {
   TStrings& items = *list.Items();
   items.Clear();
   if (!first.empty()) items.Add(first);
-  for (int i = 0; i < owner.ComponentCount(); ++i) {
-    const TComponent& component = *owner.Components(i);
+  for (int i = 0; owner != nullptr && i < owner->ComponentCount(); ++i) {
+    const TComponent& component = *owner->Components(i);
     if (offered(component)) items.Add(component.Name());
   }
 }

@@ -23,8 +23,9 @@ enum class TSubDetailBand { Header, Footer };
 void SwitchSubDetailBand(TQRSubDetail& subDetail, TSubDetailBand which, bool on);
 
 // Clears the list, adds `first` unless it is empty, then the name of every
-// component of `owner` that `offered` accepts, in component order.
-void FillComponentNames(TDropDown& list, const std::string& first, const TComponent& owner,
+// component of `owner` (none without owner) that `offered` accepts, in
+// component order.
+void FillComponentNames(TDropDown& list, const std::string& first, const TComponent* owner,
                         const std::function<bool(const TComponent&)>& offered);
 // The list's text := `name`, its selection the entry of that text (-1 when
 // none).
