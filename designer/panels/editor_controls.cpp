@@ -10,6 +10,7 @@
 #include "engine/output/report_printer.h"
 #include "platform/controls/check_boxes.h"
 #include "platform/controls/edits.h"
+#include "platform/controls/spin_edit.h"
 
 namespace {
 
@@ -47,9 +48,10 @@ TControl* MakeFontSizes(TComponent& owner, Integer) {
 }
 
 TControl* MakeCheckBox(TComponent& owner, Integer) { return Create<TCheckBox>(&owner); }
+TControl* MakeSpinEdit(TComponent& owner, Integer) { return Create<TSpinEdit>(&owner); }
 
 TNotifyEvent& ClickOf(TControl& control) { return control.OnClick; }
-TNotifyEvent& EditChangeOf(TControl& control) { return static_cast<TEdit&>(control).OnChange; }
+TNotifyEvent& EditChangeOf(TControl& control) { return static_cast<TCustomEdit&>(control).OnChange; }
 TNotifyEvent& DropDownChangeOf(TControl& control) { return static_cast<TDropDown&>(control).OnChange; }
 
 // Indexed by TEditorControlKind.
@@ -63,15 +65,17 @@ constexpr TKindTraits kKinds[] = {
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
+    {MakeButton, 23, 22, ClickOf},
+    {MakeSpinEdit, 40, 21, EditChangeOf},
 };
 
-static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Frame) + 1);
+static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::SpinEdit) + 1);
 
 }  // namespace
 
 bool OpensDialog(TEditorControlKind kind) {
   return kind == TEditorControlKind::TextColor || kind == TEditorControlKind::BackColor ||
-         kind == TEditorControlKind::Frame;
+         kind == TEditorControlKind::Frame || kind == TEditorControlKind::Dialog;
 }
 
 void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> rows,
@@ -92,4 +96,6 @@ void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> ro
       button->LoadGlyph(row.glyph);
     kind.event(*control) = [control, row, touched](TObject*) { touched(*control, row); };
   }
+  // The tool strip shows the panel at its own width.
+  if (left > kGap) panel.SetWidth(left);
 }
