@@ -1,5 +1,6 @@
 // The table and query edit panels, worked as a user would inside the
 // manager window, on the demo database and on PostgreSQL.
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "platform/controls/menus.h"
 #include "platform/controls/page_control.h"
 #include "platform/controls/panels.h"
+#include "platform/controls/user_input.h"
 #include "platform/db/data_source.h"
 #include "platform/db/params.h"
 #include "platform/db/query.h"
@@ -231,6 +233,8 @@ TEST_P(DataSetPanelsTest, NewDataSetsAndTheirDataSourcesAreNamedInTwoSeries) {
   EXPECT_EQ(manager_->DataSets()->Items()->CommaText(), "SQL,Table,Table1");
   EXPECT_EQ(Selected(), work->Components(4));
   EXPECT_EQ(manager_->CurrentPanel(), Queries());
+  EXPECT_TRUE(Queries()->Visible());
+  EXPECT_FALSE(Tables()->Visible());
   EXPECT_EQ(Queries()->NameBox()->Text(), "SQL");
 
   // The series goes on past names already taken.
@@ -580,6 +584,28 @@ TEST_P(DataSetPanelsTest, TheParametersButtonFollowsTheSqlAndItsDialogMarksTheOw
   EXPECT_EQ(changes_, 1);
   EXPECT_TRUE(IsModifiedTag(dm_));
   EXPECT_EQ(query->ParamByName("CustNo")->DataType(), ftString);
+}
+
+// The manager showing each panel, saved for a look when
+// FOLIAN_SCREENSHOT_DIR names a folder (under a real X server:
+// QT_QPA_PLATFORM=xcb xvfb-run -a).
+TEST_P(DataSetPanelsTest, EditPanelsScreenshot) {
+  const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
+  if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the screenshots";
+  TTable* customers = ModuleTable("Customers", "CUSTOMER");
+  TTable* orders = ModuleTable("Orders", "ORDERS");
+  orders->SetMasterSource(ModuleSource("CustomerSource", customers));
+  orders->SetIndexName("ByCustNo");
+  orders->SetMasterFields("CustNo");
+  TQuery* query = ModuleQuery("Items", "SELECT *\nFROM ITEMS\nWHERE OrderNo = :OrderNo");
+  query->SetDataSource(ModuleSource("OrderSource", orders));
+  const std::string prefix = std::string(folder) + "/panels_" + DatabaseName(GetParam()) + "_";
+  Edit(orders);
+  Pump();
+  SaveWindowPicture(*manager_, prefix + "table.png");
+  Select(query);
+  Pump();
+  SaveWindowPicture(*manager_, prefix + "query.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, DataSetPanelsTest, ::testing::Values(Database::Demo, Database::PostgreSql),
