@@ -10,6 +10,7 @@
 #include "engine/printables/table_printables.h"
 #include "platform/controls/application.h"
 #include "platform/controls/common_dialogs.h"
+#include "platform/graphics/picture.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/scope_guard.h"
 #include "platform/rtl/string_utils.h"
@@ -29,7 +30,8 @@ void CopyFrame(const TQRFrame& from, TQRFrame& to) {
 
 }  // namespace
 
-TfrmFolEditors::TfrmFolEditors(TComponent* owner) : TForm(owner), tempFile_("FOL") {}
+TfrmFolEditors::TfrmFolEditors(TComponent* owner)
+    : TForm(owner), tempFile_("FOL"), workPicture_(std::make_unique<TPicture>()) {}
 
 TfrmFolEditors::~TfrmFolEditors() {
   if (frmFolEditors == this) frmFolEditors = nullptr;
@@ -79,6 +81,10 @@ void TfrmFolEditors::ControlTouched(const TEditorPanel& panel, TControl& control
       EditColor();
       break;
     case TEditorControlKind::Frame: EditFrame(control); break;
+    case TEditorControlKind::Dialog:
+      if (!panel.def.dialog(control)) return;
+      ChangeCode = row.code;
+      break;
     default: ChangeCode = row.code;
   }
   if (OpensDialog(row.kind) && ChangeCode != kChangeNothing) ChangeCode = row.code;

@@ -21,6 +21,7 @@
 #include "platform/rtl/temp_file.h"
 
 class TFolPanel;
+class TPicture;
 class TQrHeader;
 
 // One editor panel: the class it edits and the two halves of its work.
@@ -34,6 +35,8 @@ struct TEditorPanelDef {
   // The setter: writes the property ChangeCode names into one control of
   // the class; a code it does not know writes nothing.
   std::function<void(TComponent& control)> write;
+  // A Dialog button's own dialog; true when its row's code is to be applied.
+  std::function<bool(TControl& button)> dialog = {};
 };
 
 // Set while an apply runs or a panel is being filled: no apply starts then.
@@ -78,6 +81,8 @@ class TfrmFolEditors : public TForm {
 
   const std::string& TempFileName() const { return tempFile_.FileName(); }
   TQRFrame& WorkFrame() { return workFrame_; }
+  // The picture of the image panel: what its Init read or its dialog loaded.
+  TPicture& WorkPicture() { return *workPicture_; }
   bool WorkLineHorz = false;
   bool WorkLineVert = false;
   TColor WorkColor = clBlack;
@@ -103,6 +108,7 @@ class TfrmFolEditors : public TForm {
 
   TTempFile tempFile_;
   TQRFrame workFrame_;
+  std::unique_ptr<TPicture> workPicture_;
   std::vector<std::unique_ptr<TEditorPanel>> panels_;
 };
 
