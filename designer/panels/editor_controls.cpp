@@ -67,7 +67,13 @@ TControl* MakeLineWidth(TComponent& owner, Integer) {
   return box;
 }
 
-TControl* MakeLabel(TComponent& owner, Integer) { return Create<TLabel>(&owner); }
+// Fixed in size and centred, so its text stands level with the lists'.
+TControl* MakeLabel(TComponent& owner, Integer) {
+  auto* label = Create<TLabel>(&owner);
+  label->SetAutoSize(false);
+  label->SetLayout(tlCenter);
+  return label;
+}
 TControl* MakeSwatch(TComponent& owner, Integer) { return Create<TShape>(&owner); }
 
 TNotifyEvent& ClickOf(TControl& control) { return control.OnClick; }
@@ -121,4 +127,5 @@ void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> ro
       button->LoadGlyph(row.glyph);
     if (kind.event != nullptr) kind.event(*control) = [control, row, touched](TObject*) { touched(*control, row); };
   }
+  panel.SetWidth(left);
 }

@@ -49,6 +49,9 @@ TEST_F(GraphicPanelsRegistrationTest, EachPanelServesItsClassWithItsHintAndFocus
     EXPECT_EQ(panel->Name(), p.panel);
     EXPECT_EQ(panel->Hint(), p.hint) << p.panel;
     EXPECT_EQ(panel->ActiveControl() == nullptr ? "" : panel->ActiveControl()->Name(), p.active) << p.panel;
+    EXPECT_EQ(panel->Caption(), "") << p.panel;
+    for (int i = 0; i < panel->ControlCount(); ++i)
+      EXPECT_LE(panel->Controls(i)->BoundsRect().Right, panel->Width()) << panel->Controls(i)->Name() << " is cut off";
   }
   EXPECT_EQ(On<TLabel>("QrShapelbBrush").Caption(), "Brush");
   EXPECT_EQ(On<TLabel>("QrShapelbPen").Caption(), "Pen");
