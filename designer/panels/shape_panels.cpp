@@ -84,10 +84,10 @@ constexpr TChangeWriter<TQRShape> kShapeWriters[] = {
     {37, [](TfrmFolEditors& e, TQRShape& s) { s.Pen()->SetColor(e.WorkColor); }},
     {38, [](TfrmFolEditors& e, TQRShape& s) { s.Pen()->SetMode(Chosen(e, "QrShapePenMode", s.Pen()->Mode())); }},
     {39, [](TfrmFolEditors& e, TQRShape& s) { s.Pen()->SetStyle(Chosen(e, "QrShapePenStyle", s.Pen()->Style())); }},
-    {40, [](TfrmFolEditors& e, TQRShape& s) { s.Pen()->SetWidth(PanelControl<TSpinEdit>(e, "QrShapePenWidth").Value()); }},
-    {42, [](TfrmFolEditors& e, TQRShape& s) {
-       s.Brush()->SetStyle(Chosen(e, "QrShapeBrushStyle", s.Brush()->Style()));
-     }},
+    {40,
+     [](TfrmFolEditors& e, TQRShape& s) { s.Pen()->SetWidth(PanelControl<TSpinEdit>(e, "QrShapePenWidth").Value()); }},
+    {42,
+     [](TfrmFolEditors& e, TQRShape& s) { s.Brush()->SetStyle(Chosen(e, "QrShapeBrushStyle", s.Brush()->Style())); }},
 };
 
 // Image
@@ -121,12 +121,14 @@ bool LoadWorkPicture(TfrmFolEditors& editors, TControl&) {
 constexpr TChangeWriter<TQRImage> kImageWriters[] = {
     {9, [](TfrmFolEditors& e, TQRImage& i) { e.WorkToFrame(*i.Frame()); }},
     {16, [](TfrmFolEditors& e, TQRImage& i) { i.SetCenter(ButtonDown(e, "QrImageCenter")); }},
-    {19, [](TfrmFolEditors& e, TQRImage& i) {
+    {19,
+     [](TfrmFolEditors& e, TQRImage& i) {
        const bool down = ButtonDown(e, "QrImageAutoSize");
        if (down) i.SetStretch(false);
        i.SetAutoSize(down);
      }},
-    {20, [](TfrmFolEditors& e, TQRImage& i) {
+    {20,
+     [](TfrmFolEditors& e, TQRImage& i) {
        const bool down = ButtonDown(e, "QrImageStretch");
        if (down) i.SetAutoSize(false);
        i.SetStretch(down);
@@ -144,7 +146,8 @@ void ReadDbImage(TfrmFolEditors& editors, TQRDBImage& image) {
 }
 
 constexpr TChangeWriter<TQRDBImage> kDbImageWriters[] = {
-    {2, [](TfrmFolEditors& e, TQRDBImage& i) {
+    {2,
+     [](TfrmFolEditors& e, TQRDBImage& i) {
        TDataSet* dataSet = nullptr;
        std::string field;
        if (!ChosenField(List(e, "QrDbImageField"), i, dataSet, field)) return;

@@ -78,7 +78,8 @@ constexpr TChangeWriter<TQrHeader> kHeaderWriters[] = {
     {43, [](TfrmFolEditors& e, TQrHeader& h) { h.SetColumnColors(ButtonDown(e, "QrHeaderColumnColors")); }},
     {44, [](TfrmFolEditors& e, TQrHeader& h) { h.SetColumnColor1(AskSwatchColor(e, "QrHeaderC1")); }},
     {45, [](TfrmFolEditors& e, TQrHeader& h) { h.SetColumnColor2(AskSwatchColor(e, "QrHeaderC2")); }},
-    {46, [](TfrmFolEditors& e, TQrHeader& h) {
+    {46,
+     [](TfrmFolEditors& e, TQrHeader& h) {
        TQrHeaderStyle style = h.HeaderStyle();
        SetEnumValue(style, PanelControl<TDropDown>(e, "QrHeaderHeaderStyle"));
        h.SetHeaderStyle(style);
@@ -88,7 +89,8 @@ constexpr TChangeWriter<TQrHeader> kHeaderWriters[] = {
     {49, [](TfrmFolEditors& e, TQrHeader& h) { h.SetLineColor1(AskSwatchColor(e, "QrHeaderC3")); }},
     {50, [](TfrmFolEditors& e, TQrHeader& h) { h.SetLineColor2(AskSwatchColor(e, "QrHeaderC4")); }},
     {53, [](TfrmFolEditors& e, TQrHeader& h) { e.WorkToHeader(h); }},
-    {56, [](TfrmFolEditors& e, TQrHeader& h) {
+    {56,
+     [](TfrmFolEditors& e, TQrHeader& h) {
        const Integer width = BoxValue(e, "qrHeaderILineWidth");
        h.LineHorzPen()->SetWidth(width);
        h.LineVertPen()->SetWidth(width);
@@ -144,9 +146,8 @@ constexpr TChangeWriter<TQrFooter> kFooterWriters[] = {
 void AddTablePanels(TfrmFolEditors& editors) {
   editors.AddPanel(TypedPanel<TQrHeader>(editors, kHeader, 32162, "", ReadHeader, kHeaderWriters, EditHeaderFrame),
                    kControls);
+  editors.AddPanel(TypedPanel<TQrLine>(editors, kLine, 32164, kLineHeader, ReadRow<TQrLine, kLineHeader>, kLineWriters),
+                   kControls);
   editors.AddPanel(
-      TypedPanel<TQrLine>(editors, kLine, 32164, kLineHeader, ReadRow<TQrLine, kLineHeader>, kLineWriters), kControls);
-  editors.AddPanel(
-      TypedPanel<TQrFooter>(editors, kFooter, 32163, "", ReadRow<TQrFooter, kFooterHeader>, kFooterWriters),
-      kControls);
+      TypedPanel<TQrFooter>(editors, kFooter, 32163, "", ReadRow<TQrFooter, kFooterHeader>, kFooterWriters), kControls);
 }

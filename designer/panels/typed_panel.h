@@ -36,7 +36,10 @@ template <typename T>
 TEditorPanelDef TypedPanel(TfrmFolEditors& editors, std::string name, int hintId, std::string activeControl,
                            TPanelReader<T> read, std::span<const TChangeWriter<T>> writers,
                            TPanelDialog dialog = nullptr) {
-  TEditorPanelDef def{std::move(name), T::StaticClass(), hintId, std::move(activeControl),
+  TEditorPanelDef def{std::move(name),
+                      T::StaticClass(),
+                      hintId,
+                      std::move(activeControl),
                       [&editors, read](TComponent& control) { read(editors, static_cast<T&>(control)); },
                       [&editors, writers](TComponent& control) {
                         for (const TChangeWriter<T>& writer : writers) {

@@ -126,9 +126,9 @@ void LoadPicture(GraphicPanelsTest& t) {
   bitmap.SetSize(6, 3);
   bitmap.SaveToFile(file);
   t.PressAnswering("QrImagePicture", {GraphicPanelsTest::In<TOpenDialog>([file](TOpenDialog& dialog) {
-                                        dialog.SetFileName(file);
-                                        return mrOk;
-                                      })});
+                     dialog.SetFileName(file);
+                     return mrOk;
+                   })});
 }
 
 // A line or footer; the header they are linked to ("TheHeader") comes first.
@@ -159,86 +159,84 @@ TEST_P(GraphicPanelsWriterTest, TheControlWritesItsPropertyIntoEverySelectedCont
 
 INSTANTIATE_TEST_SUITE_P(
     Shape, GraphicPanelsWriterTest,
-    ::testing::Values(
-        PanelWriterCase{"ShapeType", Make<TQRShape>, Choosing("QrShapeShape", "qrsCircle"),
-                        Holds<TQRShape>([](const TQRShape& s) { return s.Shape() == qrsCircle; })},
-        PanelWriterCase{"BrushStyle", Make<TQRShape>, Choosing("QrShapeBrushStyle", "bsCross"),
-                        Holds<TQRShape>([](const TQRShape& s) { return s.Brush()->Style() == bsCross; })},
-        PanelWriterCase{"BrushColor", Make<TQRShape>, Pressing("QrShapeBrushColor", kRed),
-                        Holds<TQRShape>([](const TQRShape& s) {
-                          return s.Brush()->Color() == clRed && s.Pen()->Color() == clBlack;
-                        })},
-        PanelWriterCase{"PenMode", Make<TQRShape>, Choosing("QrShapePenMode", "pmXor"),
-                        Holds<TQRShape>([](const TQRShape& s) { return s.Pen()->Mode() == pmXor; })},
-        PanelWriterCase{"PenStyle", Make<TQRShape>, Choosing("QrShapePenStyle", "psDot"),
-                        Holds<TQRShape>([](const TQRShape& s) { return s.Pen()->Style() == psDot; })},
-        PanelWriterCase{"PenColor", Make<TQRShape>, Pressing("QrShapePenColor", kRed),
-                        Holds<TQRShape>([](const TQRShape& s) {
-                          return s.Pen()->Color() == clRed && s.Brush()->Color() == clWhite;
-                        })},
-        PanelWriterCase{"PenWidth", Make<TQRShape>, Spinning("QrShapePenWidth", 7),
-                        Holds<TQRShape>([](const TQRShape& s) { return s.Pen()->Width() == 7; })},
-        PanelWriterCase{"ShapeFrame", Make<TQRShape>, Pressing("QrShapeFrame", kTopSide),
-                        Holds<TQRShape>([](const TQRShape& s) { return TopDrawn(s); })}),
+    ::testing::Values(PanelWriterCase{"ShapeType", Make<TQRShape>, Choosing("QrShapeShape", "qrsCircle"),
+                                      Holds<TQRShape>([](const TQRShape& s) { return s.Shape() == qrsCircle; })},
+                      PanelWriterCase{"BrushStyle", Make<TQRShape>, Choosing("QrShapeBrushStyle", "bsCross"),
+                                      Holds<TQRShape>([](const TQRShape& s) { return s.Brush()->Style() == bsCross; })},
+                      PanelWriterCase{"BrushColor", Make<TQRShape>, Pressing("QrShapeBrushColor", kRed),
+                                      Holds<TQRShape>([](const TQRShape& s) {
+                                        return s.Brush()->Color() == clRed && s.Pen()->Color() == clBlack;
+                                      })},
+                      PanelWriterCase{"PenMode", Make<TQRShape>, Choosing("QrShapePenMode", "pmXor"),
+                                      Holds<TQRShape>([](const TQRShape& s) { return s.Pen()->Mode() == pmXor; })},
+                      PanelWriterCase{"PenStyle", Make<TQRShape>, Choosing("QrShapePenStyle", "psDot"),
+                                      Holds<TQRShape>([](const TQRShape& s) { return s.Pen()->Style() == psDot; })},
+                      PanelWriterCase{"PenColor", Make<TQRShape>, Pressing("QrShapePenColor", kRed),
+                                      Holds<TQRShape>([](const TQRShape& s) {
+                                        return s.Pen()->Color() == clRed && s.Brush()->Color() == clWhite;
+                                      })},
+                      PanelWriterCase{"PenWidth", Make<TQRShape>, Spinning("QrShapePenWidth", 7),
+                                      Holds<TQRShape>([](const TQRShape& s) { return s.Pen()->Width() == 7; })},
+                      PanelWriterCase{"ShapeFrame", Make<TQRShape>, Pressing("QrShapeFrame", kTopSide),
+                                      Holds<TQRShape>([](const TQRShape& s) { return TopDrawn(s); })}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Images, GraphicPanelsWriterTest,
-    ::testing::Values(
-        PanelWriterCase{"ImagePicture", Make<TQRImage>, LoadPicture,
-                        Holds<TQRImage>([](const TQRImage& i) { return i.Picture()->Width() == 6; })},
-        PanelWriterCase{"ImageCenter", Make<TQRImage>, Pressing("QrImageCenter"),
-                        Holds<TQRImage>([](const TQRImage& i) { return i.Center(); })},
-        PanelWriterCase{"ImageAutoSize", Make<TQRImage>, Pressing("QrImageAutoSize"),
-                        Holds<TQRImage>([](const TQRImage& i) { return i.AutoSize(); })},
-        PanelWriterCase{"ImageStretch", Make<TQRImage>, Pressing("QrImageStretch"),
-                        Holds<TQRImage>([](const TQRImage& i) { return i.Stretch(); })},
-        PanelWriterCase{"ImageFrame", Make<TQRImage>, Pressing("QrImageFrame", kTopSide),
-                        Holds<TQRImage>([](const TQRImage& i) { return TopDrawn(i); })},
-        PanelWriterCase{"DbImageField", Make<TQRDBImage>, Choosing("QrDbImageField", "Table1.Id"),
-                        Holds<TQRDBImage>([](const TQRDBImage& i) {
-                          return i.DataSet() != nullptr && i.DataSet()->Name() == "Table1" && i.DataField() == "Id";
-                        }),
-                        true},
-        PanelWriterCase{"DbImageCenter", Make<TQRDBImage>, Pressing("QrDbImageCenter"),
-                        Holds<TQRDBImage>([](const TQRDBImage& i) { return !i.Center(); })},
-        PanelWriterCase{"DbImageStretch", Make<TQRDBImage>, Pressing("QrDbImageStretch"),
-                        Holds<TQRDBImage>([](const TQRDBImage& i) { return i.Stretch(); })},
-        PanelWriterCase{"DbImageFrame", Make<TQRDBImage>, Pressing("QrDbImageFrame", kTopSide),
-                        Holds<TQRDBImage>([](const TQRDBImage& i) { return TopDrawn(i); })}),
+    ::testing::Values(PanelWriterCase{"ImagePicture", Make<TQRImage>, LoadPicture,
+                                      Holds<TQRImage>([](const TQRImage& i) { return i.Picture()->Width() == 6; })},
+                      PanelWriterCase{"ImageCenter", Make<TQRImage>, Pressing("QrImageCenter"),
+                                      Holds<TQRImage>([](const TQRImage& i) { return i.Center(); })},
+                      PanelWriterCase{"ImageAutoSize", Make<TQRImage>, Pressing("QrImageAutoSize"),
+                                      Holds<TQRImage>([](const TQRImage& i) { return i.AutoSize(); })},
+                      PanelWriterCase{"ImageStretch", Make<TQRImage>, Pressing("QrImageStretch"),
+                                      Holds<TQRImage>([](const TQRImage& i) { return i.Stretch(); })},
+                      PanelWriterCase{"ImageFrame", Make<TQRImage>, Pressing("QrImageFrame", kTopSide),
+                                      Holds<TQRImage>([](const TQRImage& i) { return TopDrawn(i); })},
+                      PanelWriterCase{"DbImageField", Make<TQRDBImage>, Choosing("QrDbImageField", "Table1.Id"),
+                                      Holds<TQRDBImage>([](const TQRDBImage& i) {
+                                        return i.DataSet() != nullptr && i.DataSet()->Name() == "Table1" &&
+                                               i.DataField() == "Id";
+                                      }),
+                                      true},
+                      PanelWriterCase{"DbImageCenter", Make<TQRDBImage>, Pressing("QrDbImageCenter"),
+                                      Holds<TQRDBImage>([](const TQRDBImage& i) { return !i.Center(); })},
+                      PanelWriterCase{"DbImageStretch", Make<TQRDBImage>, Pressing("QrDbImageStretch"),
+                                      Holds<TQRDBImage>([](const TQRDBImage& i) { return i.Stretch(); })},
+                      PanelWriterCase{"DbImageFrame", Make<TQRDBImage>, Pressing("QrDbImageFrame", kTopSide),
+                                      Holds<TQRDBImage>([](const TQRDBImage& i) { return TopDrawn(i); })}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GraphicPanelsWriterTest,
-    ::testing::Values(
-        PanelWriterCase{"HeaderStyle", Make<TQrHeader>, Choosing("QrHeaderHeaderStyle", "hsColor"),
-                        Holds<TQrHeader>([](const TQrHeader& h) { return h.HeaderStyle() == hsColor; })},
-        PanelWriterCase{"HeaderColor", Make<TQrHeader>, Pressing("QrHeaderHeaderColor", kRedTwice),
-                        Holds<TQrHeader>([](const TQrHeader& h) { return h.HeaderColor() == clRed; })},
-        PanelWriterCase{"ColumnColors", Make<TQrHeader>, Pressing("QrHeaderColumnColors"),
-                        Holds<TQrHeader>([](const TQrHeader& h) { return h.ColumnColors(); })},
-        PanelWriterCase{"ColumnColor1", Make<TQrHeader>, Pressing("QrHeaderColumnColor1", kRedTwice),
-                        Holds<TQrHeader>([](const TQrHeader& h) { return h.ColumnColor1() == clRed; })},
-        PanelWriterCase{"ColumnColor2", Make<TQrHeader>, Pressing("QrHeaderColumnColor2", kRedTwice),
-                        Holds<TQrHeader>([](const TQrHeader& h) { return h.ColumnColor2() == clRed; })},
-        PanelWriterCase{"LineColors", Make<TQrHeader>, Pressing("QrHeaderLineColors"),
-                        Holds<TQrHeader>([](const TQrHeader& h) { return h.LineColors(); })},
-        PanelWriterCase{"LineColor1", Make<TQrHeader>, Pressing("QrHeaderLineColor1", kRedTwice),
-                        Holds<TQrHeader>([](const TQrHeader& h) { return h.LineColor1() == clRed; })},
-        PanelWriterCase{"LineColor2", Make<TQrHeader>, Pressing("QrHeaderLineColor2", kRedTwice),
-                        Holds<TQrHeader>([](const TQrHeader& h) { return h.LineColor2() == clRed; })},
-        PanelWriterCase{"OuterLineWidth", Make<TQrHeader>, Spinning("qrHeaderOLineWidth", 5),
-                        Holds<TQrHeader>([](const TQrHeader& h) { return h.Frame()->Width() == 5; })},
-        PanelWriterCase{"InnerLineWidth", Make<TQrHeader>, Spinning("qrHeaderILineWidth", 6),
-                        Holds<TQrHeader>([](const TQrHeader& h) {
-                          return h.LineHorzPen()->Width() == 6 && h.LineVertPen()->Width() == 6;
-                        })},
-        PanelWriterCase{"HeaderFrame", Make<TQrHeader>, Pressing("QrHeaderFrame", kTopSide),
-                        Holds<TQrHeader>([](const TQrHeader& h) { return TopDrawn(h); })},
-        PanelWriterCase{"LineHeader", MakeRow<TQrLine>, Choosing("QrLineHeader", "TheHeader"),
-                        Holds<TQrLine>([](const TQrLine& l) { return l.Header() != nullptr; })},
-        PanelWriterCase{"FooterHeader", MakeRow<TQrFooter>, Choosing("QrFooterHeader", "TheHeader"),
-                        Holds<TQrFooter>([](const TQrFooter& f) { return f.Header() != nullptr; })}),
+    ::testing::Values(PanelWriterCase{"HeaderStyle", Make<TQrHeader>, Choosing("QrHeaderHeaderStyle", "hsColor"),
+                                      Holds<TQrHeader>([](const TQrHeader& h) { return h.HeaderStyle() == hsColor; })},
+                      PanelWriterCase{"HeaderColor", Make<TQrHeader>, Pressing("QrHeaderHeaderColor", kRedTwice),
+                                      Holds<TQrHeader>([](const TQrHeader& h) { return h.HeaderColor() == clRed; })},
+                      PanelWriterCase{"ColumnColors", Make<TQrHeader>, Pressing("QrHeaderColumnColors"),
+                                      Holds<TQrHeader>([](const TQrHeader& h) { return h.ColumnColors(); })},
+                      PanelWriterCase{"ColumnColor1", Make<TQrHeader>, Pressing("QrHeaderColumnColor1", kRedTwice),
+                                      Holds<TQrHeader>([](const TQrHeader& h) { return h.ColumnColor1() == clRed; })},
+                      PanelWriterCase{"ColumnColor2", Make<TQrHeader>, Pressing("QrHeaderColumnColor2", kRedTwice),
+                                      Holds<TQrHeader>([](const TQrHeader& h) { return h.ColumnColor2() == clRed; })},
+                      PanelWriterCase{"LineColors", Make<TQrHeader>, Pressing("QrHeaderLineColors"),
+                                      Holds<TQrHeader>([](const TQrHeader& h) { return h.LineColors(); })},
+                      PanelWriterCase{"LineColor1", Make<TQrHeader>, Pressing("QrHeaderLineColor1", kRedTwice),
+                                      Holds<TQrHeader>([](const TQrHeader& h) { return h.LineColor1() == clRed; })},
+                      PanelWriterCase{"LineColor2", Make<TQrHeader>, Pressing("QrHeaderLineColor2", kRedTwice),
+                                      Holds<TQrHeader>([](const TQrHeader& h) { return h.LineColor2() == clRed; })},
+                      PanelWriterCase{"OuterLineWidth", Make<TQrHeader>, Spinning("qrHeaderOLineWidth", 5),
+                                      Holds<TQrHeader>([](const TQrHeader& h) { return h.Frame()->Width() == 5; })},
+                      PanelWriterCase{"InnerLineWidth", Make<TQrHeader>, Spinning("qrHeaderILineWidth", 6),
+                                      Holds<TQrHeader>([](const TQrHeader& h) {
+                                        return h.LineHorzPen()->Width() == 6 && h.LineVertPen()->Width() == 6;
+                                      })},
+                      PanelWriterCase{"HeaderFrame", Make<TQrHeader>, Pressing("QrHeaderFrame", kTopSide),
+                                      Holds<TQrHeader>([](const TQrHeader& h) { return TopDrawn(h); })},
+                      PanelWriterCase{"LineHeader", MakeRow<TQrLine>, Choosing("QrLineHeader", "TheHeader"),
+                                      Holds<TQrLine>([](const TQrLine& l) { return l.Header() != nullptr; })},
+                      PanelWriterCase{"FooterHeader", MakeRow<TQrFooter>, Choosing("QrFooterHeader", "TheHeader"),
+                                      Holds<TQrFooter>([](const TQrFooter& f) { return f.Header() != nullptr; })}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
