@@ -165,16 +165,16 @@ void WriteGroup(TfrmFolEditors& editors, TQRGroup& group) {
 
 // The expression builder on the expression edit's text; OK puts the result
 // into the edit, without an apply of its own.
-bool BuildGroupExpression(const TfrmFolEditors& editors) {
+TPanelDialogEnd BuildGroupExpression(const TfrmFolEditors& editors) {
   TCustomFolDesignForm* form = ActiveDesignForm();
-  if (form == nullptr) return false;
+  if (form == nullptr) return TPanelDialogEnd::Cancelled;
   form->OpenDataSets();
   TEdit& edit = Edit(editors, "QrGroupExpression");
   std::string expression = edit.GetText();
-  if (!ExecuteExprBuilder(kCreateExpressionCaption, expression, form)) return false;
+  if (!ExecuteExprBuilder(kCreateExpressionCaption, expression, form)) return TPanelDialogEnd::Cancelled;
   const TValueScope quiet(ApplyBusy, true);
   edit.SetText(expression);
-  return true;
+  return TPanelDialogEnd::Confirmed;
 }
 
 // The panel of class T with its Init and setter.
@@ -206,8 +206,9 @@ void AddBandPanels(TfrmFolEditors& editors) {
     if (own) own(sender);
     SubDetailDataSetEnter(editors);
   };
-  editors.AddPanel(BandPanel<TQRGroup>(editors, "edQrGroup", 32149, "QrGroupExpression", ReadGroup, WriteGroup), rows,
-                   [&editors](TControl&) { return BuildGroupExpression(editors); });
+  TEditorPanelDef group = BandPanel<TQRGroup>(editors, "edQrGroup", 32149, "QrGroupExpression", ReadGroup, WriteGroup);
+  group.dialog = [&editors](TControl&) { return BuildGroupExpression(editors); };
+  editors.AddPanel(std::move(group), rows);
   LayoutControl<TFolButton>(editors, "QrGroupColor")->SetGroupIndex(kGroupColorIndex);
   AddReportPanel(editors);
 }

@@ -10,11 +10,16 @@
 #include "engine/output/report_printer.h"
 #include "platform/controls/check_boxes.h"
 #include "platform/controls/edits.h"
+#include "platform/controls/label.h"
+#include "platform/controls/shapes.h"
 #include "platform/controls/spin_edit.h"
 
 namespace {
 
 constexpr Integer kGap = 2;
+// Switches without a group of their row get one of their own from here on.
+constexpr Integer kOwnGroups = 100;
+constexpr Integer kMostLineWidth = 20;
 
 // How one kind is made: its control, default size and the event it reports on.
 struct TKindTraits {
@@ -29,6 +34,12 @@ TControl* MakeSwitch(TComponent& owner, Integer groupIndex) {
   auto* button = Create<TFolButton>(&owner);
   button->SetGroupIndex(groupIndex);
   button->SetAllowAllUp(true);
+  return button;
+}
+
+TControl* MakeChoice(TComponent& owner, Integer groupIndex) {
+  auto* button = Create<TFolButton>(&owner);
+  button->SetGroupIndex(groupIndex);
   return button;
 }
 
@@ -50,6 +61,22 @@ TControl* MakeFontSizes(TComponent& owner, Integer) {
 TControl* MakeCheckBox(TComponent& owner, Integer) { return Create<TCheckBox>(&owner); }
 TControl* MakeSpinEdit(TComponent& owner, Integer) { return Create<TSpinEdit>(&owner); }
 
+TControl* MakeLineWidth(TComponent& owner, Integer) {
+  auto* box = Create<TSpinEdit>(&owner);
+  box->SetMinValue(0);
+  box->SetMaxValue(kMostLineWidth);
+  return box;
+}
+
+// Fixed in size and centred, so its text stands level with the lists'.
+TControl* MakeLabel(TComponent& owner, Integer) {
+  auto* label = Create<TLabel>(&owner);
+  label->SetAutoSize(false);
+  label->SetLayout(tlCenter);
+  return label;
+}
+TControl* MakeSwatch(TComponent& owner, Integer) { return Create<TShape>(&owner); }
+
 TNotifyEvent& ClickOf(TControl& control) { return control.OnClick; }
 TNotifyEvent& EditChangeOf(TControl& control) { return static_cast<TCustomEdit&>(control).OnChange; }
 TNotifyEvent& DropDownChangeOf(TControl& control) { return static_cast<TDropDown&>(control).OnChange; }
@@ -67,9 +94,14 @@ constexpr TKindTraits kKinds[] = {
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
     {MakeSpinEdit, 40, 21, EditChangeOf},
+    {MakeChoice, 23, 22, ClickOf},
+    {MakeLineWidth, 40, 21, EditChangeOf},
+    {MakeLabel, 30, 21, nullptr},
+    {MakeSwatch, 10, 22, nullptr},
+    {MakeButton, 23, 22, ClickOf},
 };
 
-static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::SpinEdit) + 1);
+static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Button) + 1);
 
 }  // namespace
 
@@ -81,21 +113,22 @@ bool OpensDialog(TEditorControlKind kind) {
 void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> rows,
                          const std::function<void(TControl&, const TEditorControlRow&)>& touched) {
   Integer left = kGap;
-  Integer groupIndex = 0;
+  Integer ownGroup = kOwnGroups;
   for (const TEditorControlRow& row : rows) {
     if (panel.Name() != row.panel) continue;
     const TKindTraits& kind = kKinds[static_cast<size_t>(row.kind)];
-    TControl* control = kind.make(*panel.Owner(), ++groupIndex);
+    TControl* control = kind.make(*panel.Owner(), row.group != 0 ? row.group : ++ownGroup);
     control->SetName(row.control);
     control->SetParent(&panel);
     const Integer width = row.width > 0 ? row.width : kind.width;
     control->SetBounds(left, kGap, width, kind.height);
     left += width + kGap;
     SetControlHint(control, row.hintId);
+    if (row.kind == TEditorControlKind::Label) SetControlCaption(control, row.hintId);
     if (auto* button = ObjectAs<TFolButton>(control); button != nullptr && row.glyph != nullptr)
       button->LoadGlyph(row.glyph);
-    kind.event(*control) = [control, row, touched](TObject*) { touched(*control, row); };
+    if (kind.event != nullptr) kind.event(*control) = [control, row, touched](TObject*) { touched(*control, row); };
   }
   // The tool strip shows the panel at its own width.
-  if (left > kGap) panel.SetWidth(left);
+  panel.SetWidth(left);
 }

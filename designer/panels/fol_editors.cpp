@@ -10,6 +10,7 @@
 #include "engine/printables/table_printables.h"
 #include "platform/controls/application.h"
 #include "platform/controls/common_dialogs.h"
+#include "platform/graphics/picture.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/scope_guard.h"
 #include "platform/rtl/string_utils.h"
@@ -29,14 +30,14 @@ void CopyFrame(const TQRFrame& from, TQRFrame& to) {
 
 }  // namespace
 
-TfrmFolEditors::TfrmFolEditors(TComponent* owner) : TForm(owner), tempFile_("FOL") {}
+TfrmFolEditors::TfrmFolEditors(TComponent* owner)
+    : TForm(owner), tempFile_("FOL"), workPicture_(std::make_unique<TPicture>()) {}
 
 TfrmFolEditors::~TfrmFolEditors() {
   if (frmFolEditors == this) frmFolEditors = nullptr;
 }
 
-TFolPanel* TfrmFolEditors::AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls,
-                                    TPanelDialog dialog) {
+TFolPanel* TfrmFolEditors::AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls) {
   if (def.name.size() < 3 || !SameText(def.name.substr(0, 2), "ed"))
     throw EComponentError("Editor panel " + def.name + " names no class after \"ed\"");
   auto* panel = Create<TFolPanel>(this);
@@ -44,8 +45,7 @@ TFolPanel* TfrmFolEditors::AddPanel(TEditorPanelDef def, std::span<const TEditor
   panel->SetCaption("");
   panel->SetParent(this);
   SetControlHint(panel, def.hintId);
-  const TEditorPanel& entry =
-      *panels_.emplace_back(std::make_unique<TEditorPanel>(std::move(def), panel, std::move(dialog)));
+  const TEditorPanel& entry = *panels_.emplace_back(std::make_unique<TEditorPanel>(std::move(def), panel));
   BuildEditorControls(*panel, controls, [this, &entry](TControl& control, const TEditorControlRow& row) {
     ControlTouched(entry, control, row);
   });
@@ -83,7 +83,11 @@ void TfrmFolEditors::ControlTouched(const TEditorPanel& panel, TControl& control
       break;
     case TEditorControlKind::Frame: EditFrame(control); break;
     case TEditorControlKind::Dialog:
-      ChangeCode = panel.dialog && panel.dialog(control) ? row.code : kChangeNothing;
+      switch (panel.def.dialog ? panel.def.dialog(control) : TPanelDialogEnd::Cancelled) {
+        case TPanelDialogEnd::Confirmed: ChangeCode = row.code; break;
+        case TPanelDialogEnd::Cancelled: ChangeCode = kChangeNothing; break;
+        case TPanelDialogEnd::Dropped: return;
+      }
       break;
     default: ChangeCode = row.code;
   }

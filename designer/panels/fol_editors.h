@@ -21,7 +21,15 @@
 #include "platform/rtl/temp_file.h"
 
 class TFolPanel;
+class TPicture;
 class TQrHeader;
+
+// How the dialog of a Dialog button ended.
+enum class TPanelDialogEnd {
+  Confirmed,  // the row's code is applied
+  Cancelled,  // code 0 is applied: nothing written, the design marked modified
+  Dropped,    // nothing is applied
+};
 
 // One editor panel: the class it edits and the two halves of its work.
 struct TEditorPanelDef {
@@ -34,10 +42,9 @@ struct TEditorPanelDef {
   // The setter: writes the property ChangeCode names into one control of
   // the class; a code it does not know writes nothing.
   std::function<void(TComponent& control)> write;
+  // The panel's own dialog behind its Dialog buttons.
+  std::function<TPanelDialogEnd(TControl& button)> dialog = {};
 };
-
-// The dialog a panel runs for its Dialog buttons: true on OK.
-using TPanelDialog = std::function<bool(TControl& button)>;
 
 // Set while an apply runs or a panel is being filled: no apply starts then.
 extern bool ApplyBusy;
@@ -53,10 +60,9 @@ class TfrmFolEditors : public TForm {
   ~TfrmFolEditors() override;
 
   // Makes the panel with its rows of `controls` and registers it as the
-  // editor panel of its class; `dialog` serves its Dialog buttons. Raises
-  // EComponentError for a name that does not begin with "ed" and a class
-  // name.
-  TFolPanel* AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls, TPanelDialog dialog = {});
+  // editor panel of its class; raises EComponentError for a name that does
+  // not begin with "ed" and a class name.
+  TFolPanel* AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls);
 
   // Runs CurrentSetter over the selection: blocked controls (Tag bit 2)
   // are skipped and code 2 reaches the first selected control only; then
@@ -82,6 +88,8 @@ class TfrmFolEditors : public TForm {
 
   const std::string& TempFileName() const { return tempFile_.FileName(); }
   TQRFrame& WorkFrame() { return workFrame_; }
+  // The picture of the image panel: what its Init read or its dialog loaded.
+  TPicture& WorkPicture() { return *workPicture_; }
   bool WorkLineHorz = false;
   bool WorkLineVert = false;
   TColor WorkColor = clBlack;
@@ -94,7 +102,6 @@ class TfrmFolEditors : public TForm {
   struct TEditorPanel {
     TEditorPanelDef def;
     TFolPanel* panel;
-    TPanelDialog dialog;
   };
   // The Init protocol: the first selected control of the class, read
   // with ApplyBusy set so that the filled controls start no apply.
@@ -108,6 +115,7 @@ class TfrmFolEditors : public TForm {
 
   TTempFile tempFile_;
   TQRFrame workFrame_;
+  std::unique_ptr<TPicture> workPicture_;
   std::vector<std::unique_ptr<TEditorPanel>> panels_;
 };
 

@@ -59,13 +59,13 @@ void WriteReport(TfrmFolEditors& editors, TQRReport& report) {
 // The report setup window on the active design window's report; it writes
 // the report itself when the user confirms, so the apply after it only
 // marks the design modified and reads the panel again.
-bool RunReportSetup() {
+TPanelDialogEnd RunReportSetup() {
   TCustomFolDesignForm* form = FolMainForm == nullptr ? nullptr : FolMainForm->ActiveForm();
-  if (form == nullptr) return false;
+  if (form == nullptr) return TPanelDialogEnd::Cancelled;
   const TObjectPtr<TfrmReportSetUp> setup(Create<TfrmReportSetUp>(Application));
   setup->LoadFromReport(form->Report());
   RunDialog(*setup, [&setup] { return setup->ShowModal(); });
-  return false;
+  return TPanelDialogEnd::Cancelled;
 }
 
 }  // namespace
@@ -73,8 +73,9 @@ bool RunReportSetup() {
 void AddReportPanel(TfrmFolEditors& editors) {
   editors.AddPanel({"edQRReport", TQRReport::StaticClass(), 32148, "QRReportReportTitle",
                     [&editors](TComponent& report) { ReadReport(editors, static_cast<TQRReport&>(report)); },
-                    [&editors](TComponent& report) { WriteReport(editors, static_cast<TQRReport&>(report)); }},
-                   kReportRows, [](TControl&) { return RunReportSetup(); });
+                    [&editors](TComponent& report) { WriteReport(editors, static_cast<TQRReport&>(report)); },
+                    [](TControl&) { return RunReportSetup(); }},
+                   kReportRows);
   TSpinEdit& copies = Copies(editors);
   copies.SetMinValue(kFewestCopies);
   copies.SetMaxValue(kMostCopies);
