@@ -28,6 +28,8 @@ void WrappedLabel(TLabel& label) {
   label.SetWordWrap(true);
 }
 void DropDownList(TComboBox& box) { box.SetStyle(csDropDownList); }
+// Shows a font name that the printer does not list too.
+void SortedFontNames(TComboBox& box) { box.SetSorted(true); }
 void MultiSelectList(TListBox& list) { list.SetMultiSelect(true); }
 void ColumnCount(TSpinEdit& edit) {
   edit.SetMinValue(1);
@@ -107,26 +109,26 @@ const TLayoutRow kLayout[] = {
     // is never offered.
     {LayoutClass<TLabel, WrappedLabel>, "FontsCaption", "Fonts", 8, 8, 301, 30, "", ""},
     {LayoutClass<TGroupBox>, "MasterSettings", "Fonts", 8, 40, 301, 120, "", ""},
-    {LayoutClass<TComboBox, SortedDropDownList>, "FNameM1", "MasterSettings", 8, 18, 150, 21, nullptr, ""},
+    {LayoutClass<TComboBox, SortedFontNames>, "FNameM1", "MasterSettings", 8, 18, 150, 21, nullptr, ""},
     {LayoutClass<TComboBox>, "FSizeM1", "MasterSettings", 162, 18, 45, 21, nullptr, ""},
     {LayoutClass<TSpeedButton>, "Bold1", "MasterSettings", 212, 18, 23, 22, "B", ""},
     {LayoutClass<TSpeedButton>, "Italic1", "MasterSettings", 236, 18, 23, 22, "I", ""},
     {LayoutClass<TSpeedButton>, "Underline1", "MasterSettings", 260, 18, 23, 22, "U", ""},
     {LayoutClass<TLabel>, "MFontCaption", "MasterSettings", 8, 44, 200, 20, "ABCDE abcde", ""},
-    {LayoutClass<TComboBox, SortedDropDownList>, "FNameM2", "MasterSettings", 8, 68, 150, 21, nullptr, ""},
+    {LayoutClass<TComboBox, SortedFontNames>, "FNameM2", "MasterSettings", 8, 68, 150, 21, nullptr, ""},
     {LayoutClass<TComboBox>, "FSizeM2", "MasterSettings", 162, 68, 45, 21, nullptr, ""},
     {LayoutClass<TSpeedButton>, "Bold2", "MasterSettings", 212, 68, 23, 22, "B", ""},
     {LayoutClass<TSpeedButton>, "Italic2", "MasterSettings", 236, 68, 23, 22, "I", ""},
     {LayoutClass<TSpeedButton>, "Underline2", "MasterSettings", 260, 68, 23, 22, "U", ""},
     {LayoutClass<TLabel>, "MFontFields", "MasterSettings", 8, 94, 200, 20, "ABCDE abcde", ""},
     {LayoutClass<TGroupBox, HiddenGroup>, "DetailSettings", "Fonts", 8, 166, 301, 120, "", ""},
-    {LayoutClass<TComboBox, SortedDropDownList>, "FNameD1", "DetailSettings", 8, 18, 150, 21, nullptr, ""},
+    {LayoutClass<TComboBox, SortedFontNames>, "FNameD1", "DetailSettings", 8, 18, 150, 21, nullptr, ""},
     {LayoutClass<TComboBox>, "FSizeD1", "DetailSettings", 162, 18, 45, 21, nullptr, ""},
     {LayoutClass<TSpeedButton>, "Bold3", "DetailSettings", 212, 18, 23, 22, "B", ""},
     {LayoutClass<TSpeedButton>, "Italic3", "DetailSettings", 236, 18, 23, 22, "I", ""},
     {LayoutClass<TSpeedButton>, "Underline3", "DetailSettings", 260, 18, 23, 22, "U", ""},
     {LayoutClass<TLabel>, "DFontCaption", "DetailSettings", 8, 44, 200, 20, "ABCDE abcde", ""},
-    {LayoutClass<TComboBox, SortedDropDownList>, "FNameD2", "DetailSettings", 8, 68, 150, 21, nullptr, ""},
+    {LayoutClass<TComboBox, SortedFontNames>, "FNameD2", "DetailSettings", 8, 68, 150, 21, nullptr, ""},
     {LayoutClass<TComboBox>, "FSizeD2", "DetailSettings", 162, 68, 45, 21, nullptr, ""},
     {LayoutClass<TSpeedButton>, "Bold4", "DetailSettings", 212, 68, 23, 22, "B", ""},
     {LayoutClass<TSpeedButton>, "Italic4", "DetailSettings", 236, 68, 23, 22, "I", ""},
@@ -225,14 +227,15 @@ const TTextRow kTexts[] = {
     {"lbFinal", 32473, TTextPart::Caption},
 };
 
-// A radio group's items from the string table.
+// A radio group's two items from the string table, and the one chosen.
 struct TRadioItems {
   const char* group;
   int first;
+  Integer itemIndex;
 };
 
 constexpr TRadioItems kRadioItems[] = {
-    {"ReportOptions", 32443}, {"MainDataSet", 32446}, {"DetaildataSet", 32449}, {"PrintArrange", 32459}};
+    {"ReportOptions", 32443, 0}, {"MainDataSet", 32446, 0}, {"DetaildataSet", 32449, -1}, {"PrintArrange", 32459, 0}};
 
 constexpr int kListFormat = 32471;
 
@@ -261,10 +264,11 @@ void TfrmReportWizard::InitComponents() {
 void TfrmReportWizard::LanguageInit() {
   ApplyWindowTexts(*this, kTexts);
   for (const TRadioItems& items : kRadioItems) {
-    TStrings* strings = LayoutControl<TRadioGroup>(*this, items.group)->Items();
-    strings->Clear();
-    strings->Add(LoadStr(items.first));
-    strings->Add(LoadStr(items.first + 1));
+    auto* group = LayoutControl<TRadioGroup>(*this, items.group);
+    group->Items()->Clear();
+    group->Items()->Add(LoadStr(items.first));
+    group->Items()->Add(LoadStr(items.first + 1));
+    group->SetItemIndex(items.itemIndex);
   }
   listFormat_ = LoadStr(kListFormat);
 }

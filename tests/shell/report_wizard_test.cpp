@@ -97,7 +97,10 @@ TEST_F(ReportWizardTest, CancelClosesTheWizardAndMakesNothing) {
 
 TEST_F(ReportWizardTest, TheTablePageListsTablesAndIndexesAndNamesTheReport) {
   Play([&] {
-    StartWith(0, 0);
+    EXPECT_EQ(On<TRadioGroup>("ReportOptions").ItemIndex(), 0) << "a simple report";
+    EXPECT_EQ(On<TRadioGroup>("MainDataSet").ItemIndex(), 0) << "over a table";
+    Next();
+    EXPECT_EQ(wizard->Step(), 100);
     Choose("tblDataBase", kDemo);
     Choose("TblName", "CUSTOMER");
     EXPECT_EQ(On<TEdit>("ReportTitle").Text(), "CUSTOMER list");
@@ -275,6 +278,7 @@ TEST_F(ReportWizardTest, TheFontsPageSetsThePreviewLabels) {
     TFont& caption = *On<TLabel>("MFontCaption").Font();
     TFont& fields = *On<TLabel>("MFontFields").Font();
     EXPECT_EQ(caption.Name(), "Arial");
+    EXPECT_EQ(On<TComboBox>("FNameM1").Text(), "Arial");
     EXPECT_TRUE(caption.Style().Contains(fsBold));
     EXPECT_FALSE(fields.Style().Contains(fsBold));
     EXPECT_EQ(On<TComboBox>("FSizeM2").Text(), std::to_string(fields.Size()));
