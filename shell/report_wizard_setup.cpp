@@ -8,7 +8,6 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edits.h"
 #include "platform/controls/label.h"
-#include "platform/controls/notebook.h"
 #include "platform/controls/speed_button.h"
 #include "platform/db/session.h"
 #include "platform/graphics/font.h"

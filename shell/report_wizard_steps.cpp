@@ -3,7 +3,6 @@
 #include "designer/widgets/window_layout.h"
 #include "platform/controls/application.h"
 #include "platform/controls/buttons.h"
-#include "platform/controls/check_boxes.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/group_box.h"
 #include "platform/controls/list_box.h"

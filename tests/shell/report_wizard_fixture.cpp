@@ -6,7 +6,6 @@
 #include "engine/model/report.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/dialog_hook.h"
-#include "platform/controls/edits.h"
 #include "platform/controls/group_box.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/notebook.h"

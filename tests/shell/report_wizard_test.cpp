@@ -14,11 +14,11 @@
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/speed_button.h"
-#include "platform/controls/user_input.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/graphics/font.h"
 #include "platform/rtl/string_list.h"
+#include "shell/report_setup_window.h"
 #include "tests/shell/report_wizard_fixture.h"
 
 namespace folian::test {
@@ -262,6 +262,9 @@ TEST_F(ReportWizardTest, MarginEditsTakeDigitsOnlyAndShowTwoDecimals) {
     Next();
     Next();
     ASSERT_EQ(Page(), 5);
+    EXPECT_EQ(On<TEdit>("MLeft").Text(), LayoutControl<TEdit>(*frmReportSetUp, "MLeft")->Text())
+        << "the defaults for new reports";
+    EXPECT_EQ(On<TLabel>("Label5").Caption(), "MM") << "in their unit";
     Type("MTop", "1x2.5");
     EXPECT_EQ(On<TEdit>("MTop").Text(), "12.50");
     Type("CSpace", "-3");
