@@ -26,9 +26,9 @@
 #include "shell/drawing_lock.h"
 #include "shell/help.h"
 #include "shell/main_window.h"
-#include "shell/pending_windows.h"
 #include "shell/report_run.h"
 #include "shell/report_setup_window.h"
+#include "shell/report_wizard.h"
 #include "shell/speed_bar_editor.h"
 #include "shell/vcl_config.h"
 #include "shell/window_list.h"
@@ -172,7 +172,8 @@ void TfrmFolian::FolDbFilesClick() {
   ActiveForm()->ShowDataManager();
 }
 
-void TfrmFolian::FolWizardClick() { ShowModalOnce<TfrmReportWizard>(); }
+// The wizard frees itself when it closes.
+void TfrmFolian::FolWizardClick() { RunModal(*Create<TfrmReportWizard>(Application)); }
 void TfrmFolian::miWListClick() { ShowWindowList(); }
 void TfrmFolian::FolConfigurationClick() { ShowConfiguration(); }
 void TfrmFolian::miAssociateClick() { ShowAssociateFiles(); }

@@ -35,11 +35,4 @@ class TfrmDebug : public TPendingWindow {
   void InitComponents() override;
 };
 
-class TfrmReportWizard : public TPendingWindow {
-  FOLIAN_CLASS(TfrmReportWizard, TPendingWindow)
-
- public:
-  explicit TfrmReportWizard(TComponent* owner) : TPendingWindow(owner, "Report wizard", 0) {}
-};
-
 extern TfrmDebug* frmDebug;

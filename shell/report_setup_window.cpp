@@ -26,11 +26,11 @@
 #include "platform/graphics/font.h"
 #include "platform/registry/reg_ini_file.h"
 #include "platform/rtl/convert.h"
-#include "platform/rtl/format_settings.h"
 #include "platform/rtl/string_table.h"
 #include "platform/rtl/string_utils.h"
 #include "shell/dialog_buttons.h"
 #include "shell/label_window.h"
+#include "shell/number_edits.h"
 
 TfrmReportSetUp* frmReportSetUp = nullptr;
 
@@ -39,9 +39,6 @@ namespace {
 constexpr THelpContext kHelpContext = 1032;
 constexpr char kSettingsKey[] = "Software\\Veltrane\\Folian";
 constexpr char kSection[] = "DefReport";
-constexpr char kNumberFormat[] = "##0.00";
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
 
 void PlainList(TComboBox& box) { box.SetStyle(csDropDownList); }
 void SortedCombo(TComboBox& box) { box.SetSorted(true); }
@@ -207,14 +204,7 @@ const TDefaultValue kDefaults[] = {
     {"LastFooter", "LastFooter", TDefaultKind::Check, TFallback::Given, "1"},
 };
 
-// Lenient: a text that does not convert gives 0.
-Extended ReadNumber(const std::string& text) {
-  Extended value = 0;
-  return TryStrToFloat(text, value) ? value : 0;
-}
 Integer ReadInteger(const std::string& text) { return StrToIntDef(text, 0); }
-
-std::string FormatNumber(Extended value) { return FormatFloat(kNumberFormat, value); }
 
 // The unit named by a PUnits text; MM for an empty one, false for an
 // unknown one.
@@ -255,22 +245,6 @@ void ShowInBox(TComboBox& box, const std::string& text) {
   if (box.Style() != csDropDownList) box.SetText(text);
 }
 
-void FilterNumberKey(TCustomEdit& edit, char& key) {
-  if (key == kEnter) {
-    const std::string text = edit.Text();
-    if (!text.empty()) edit.SetText(FormatNumber(StrToFloat(text)));
-    key = 0;
-    return;
-  }
-  const bool digit = key >= '0' && key <= '9';
-  if (!digit && key != DecimalSeparator && key != kBackspace) key = 0;
-}
-
-void ReformatNumber(TCustomEdit& edit) {
-  const std::string text = edit.Text();
-  if (!text.empty()) edit.SetText(FormatNumber(StrToFloat(text)));
-}
-
 }  // namespace
 
 TfrmReportSetUp::~TfrmReportSetUp() {
@@ -288,9 +262,7 @@ void TfrmReportSetUp::InitComponents() {
   BuildLayout(*this, kLayout);
   LayoutControl<TLanguage>(*this, "Language1")->OnInit = [this](TObject*) { Language1Init(); };
   for (const TLengthEdit& length : kLengths) {
-    auto* edit = LayoutControl<TEdit>(*this, length.edit);
-    edit->OnKeyPress = [edit](TObject*, char& key) { FilterNumberKey(*edit, key); };
-    edit->OnExit = [edit](TObject*) { ReformatNumber(*edit); };
+    ConnectNumberEdit(*LayoutControl<TEdit>(*this, length.edit));
   }
   auto* units = LayoutControl<TComboBox>(*this, "PUnits");
   units->OnEnter = [this, units](TObject*) { oldUnits_ = units->Text(); };

@@ -28,6 +28,8 @@ class TParam : public TCollectionItem {
   bool IsNull() const { return value_.IsNull(); }
   // Makes the value null; Bound and DataType stay.
   void Clear() { value_ = folian::db::Cell(); }
+  // The data type, Bound and value of `source`; the name stays.
+  void AssignValue(const TParam& source) { Restore(source.dataType_, source.bound_, source.value_); }
 
   // Each setter sets the value, its data type and Bound.
   void SetAsString(const std::string& value);

@@ -4,6 +4,7 @@
 #include "engine/model/report.h"
 #include "platform/controls/check_boxes.h"
 #include "platform/controls/user_input.h"
+#include "tests/shell/user_clicks.h"
 
 namespace folian::test {
 
@@ -51,11 +52,7 @@ void SmallDialogsTest::ShowForInput(TForm& window) {
 }
 
 void SmallDialogsTest::ClickOn(TControl& control) {
-  if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
-    DeliverClick(*windowed, {control.Width() / 2, control.Height() / 2});
-  } else {
-    DeliverClick(*control.Parent(), {control.Left() + control.Width() / 2, control.Top() + control.Height() / 2});
-  }
+  UserClick(control);
   Pump();
 }
 
