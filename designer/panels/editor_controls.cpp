@@ -31,6 +31,15 @@ TControl* MakeSwitch(TComponent& owner, Integer groupIndex) {
   return button;
 }
 
+// The alignment buttons of a panel share one group; one always stays down.
+constexpr Integer kChoiceGroup = 6;
+
+TControl* MakeChoice(TComponent& owner, Integer) {
+  auto* button = Create<TFolButton>(&owner);
+  button->SetGroupIndex(kChoiceGroup);
+  return button;
+}
+
 TControl* MakeEdit(TComponent& owner, Integer) { return Create<TEdit>(&owner); }
 TControl* MakeDropDown(TComponent& owner, Integer) { return Create<TDropDown>(&owner); }
 
@@ -55,6 +64,7 @@ TNotifyEvent& DropDownChangeOf(TControl& control) { return static_cast<TDropDown
 // Indexed by TEditorControlKind.
 constexpr TKindTraits kKinds[] = {
     {MakeSwitch, 23, 22, ClickOf},
+    {MakeChoice, 23, 22, ClickOf},
     {MakeEdit, 100, 21, EditChangeOf},
     {MakeDropDown, 100, 21, DropDownChangeOf},
     {MakeFontNames, 120, 21, DropDownChangeOf},
@@ -63,15 +73,16 @@ constexpr TKindTraits kKinds[] = {
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
+    {MakeButton, 23, 22, ClickOf},
 };
 
-static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Frame) + 1);
+static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Editor) + 1);
 
 }  // namespace
 
 bool OpensDialog(TEditorControlKind kind) {
   return kind == TEditorControlKind::TextColor || kind == TEditorControlKind::BackColor ||
-         kind == TEditorControlKind::Frame;
+         kind == TEditorControlKind::Frame || kind == TEditorControlKind::Editor;
 }
 
 void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> rows,
@@ -81,7 +92,8 @@ void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> ro
   for (const TEditorControlRow& row : rows) {
     if (panel.Name() != row.panel) continue;
     const TKindTraits& kind = kKinds[static_cast<size_t>(row.kind)];
-    TControl* control = kind.make(*panel.Owner(), ++groupIndex);
+    if (++groupIndex == kChoiceGroup) ++groupIndex;  // a switch stays out of the alignment group
+    TControl* control = kind.make(*panel.Owner(), groupIndex);
     control->SetName(row.control);
     control->SetParent(&panel);
     const Integer width = row.width > 0 ? row.width : kind.width;

@@ -14,6 +14,7 @@ class TFolPanel;
 
 enum class TEditorControlKind {
   Switch,     // a toggle button of its own: the row's code
+  Choice,     // one of the panel's alignment buttons (one group, one stays down)
   Edit,       // the row's code on every change
   DropDown,   // the row's code on every change
   FontNames,  // a drop-down of the printer's fonts
@@ -22,6 +23,7 @@ enum class TEditorControlKind {
   TextColor,  // the colour dialog from the text colour; the row's code on OK
   BackColor,  // the colour dialog from the background colour; the row's code on OK
   Frame,      // the frame picker; the row's code on OK
+  Editor,     // the panel's own text editor; the row's code on OK, else no apply
 };
 
 struct TEditorControlRow {

@@ -79,11 +79,21 @@ void TfrmFolEditors::ControlTouched(const TEditorPanel& panel, TControl& control
       EditColor();
       break;
     case TEditorControlKind::Frame: EditFrame(control); break;
+    case TEditorControlKind::Editor: {
+      const auto dialog = editorDialogs_.find(row.control);
+      if (dialog == editorDialogs_.end() || !dialog->second()) return;
+      ChangeCode = row.code;
+      break;
+    }
     default: ChangeCode = row.code;
   }
   if (OpensDialog(row.kind) && ChangeCode != kChangeNothing) ChangeCode = row.code;
   CurrentSetter = [this, &panel](TComponent* component) { RunSetter(panel, component); };
   ApplyToSelection();
+}
+
+void TfrmFolEditors::SetEditorDialog(const std::string& control, TEditorDialog dialog) {
+  editorDialogs_[control] = std::move(dialog);
 }
 
 void TfrmFolEditors::ApplyToSelection() {

@@ -9,6 +9,7 @@
 // The window keeps one temporary file (prefix "FOL", mode 0600) from its
 // creation to its destruction for the rich-text panel.
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/model/frame.h"
 #include "platform/controls/form.h"
 #include "platform/graphics/color.h"
+#include "platform/rtl/string_list.h"
 #include "platform/rtl/temp_file.h"
 
 class TFolPanel;
@@ -54,6 +56,11 @@ class TfrmFolEditors : public TForm {
   // not begin with "ed" and a class name.
   TFolPanel* AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls);
 
+  // The text editor an Editor row's button opens: true when it closed with
+  // OK, which then applies the row's code; anything else applies nothing.
+  using TEditorDialog = std::function<bool()>;
+  void SetEditorDialog(const std::string& control, TEditorDialog dialog);
+
   // Runs CurrentSetter over the selection: blocked controls (Tag bit 2)
   // are skipped and code 2 reaches the first selected control only; then
   // the design is marked modified, the panel re-read (code 1) and the grab
@@ -80,6 +87,8 @@ class TfrmFolEditors : public TForm {
   TQRFrame& WorkFrame() { return workFrame_; }
   bool WorkLineHorz = false;
   bool WorkLineVert = false;
+  // A memo's lines between its panel's Init, its editor and its setter.
+  TStringList WorkLines;
   TColor WorkColor = clBlack;
   TColor TextColorStart = clBlack;
   TColor BackColorStart = clBlack;
@@ -104,6 +113,7 @@ class TfrmFolEditors : public TForm {
   TTempFile tempFile_;
   TQRFrame workFrame_;
   std::vector<std::unique_ptr<TEditorPanel>> panels_;
+  std::map<std::string, TEditorDialog> editorDialogs_;
 };
 
 extern TfrmFolEditors* frmFolEditors;
