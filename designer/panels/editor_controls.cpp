@@ -104,4 +104,5 @@ void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> ro
       button->LoadGlyph(row.glyph);
     kind.event(*control) = [control, row, touched](TObject*) { touched(*control, row); };
   }
+  panel.SetWidth(left);
 }
