@@ -1,5 +1,7 @@
 #include "designer/panels/rich_editor.h"
 
+#include <utility>
+
 #include "designer/widgets/fol_button.h"
 #include "designer/widgets/window_layout.h"
 #include "platform/controls/application.h"
@@ -19,7 +21,6 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/scope_guard.h"
-#include "shell/panel_manager.h"
 
 namespace {
 
@@ -28,7 +29,12 @@ namespace {
 constexpr Integer kSmallestFontSize = 1;
 constexpr Integer kLargestFontSize = 1638;
 
-void Speedmenu(TMPanel& panel) { panel.SetTabCaption("Speedmenu"); }
+// The tool strip and its two rows, the toolbar and the ruler: plain panels,
+// as the designer's windows have them.
+void ToolStrip(TPanel& panel) {
+  panel.SetAlign(alTop);
+  panel.SetBevelOuter(bvNone);
+}
 void AlignedBottom(TPanel& panel) { panel.SetAlign(alBottom); }
 
 void EditorSetup(TRichEdit& editor) {
@@ -90,26 +96,26 @@ void OkKind(TBitBtn& button) { button.SetKind(bkOK); }
 void CancelKind(TBitBtn& button) { button.SetKind(bkCancel); }
 
 const TLayoutRow kLayout[] = {
-    {LayoutClass<TPanelManager>, "PanelManager1", "", 0, 0, 570, 60, nullptr, ""},
-    {LayoutClass<TMPanel, Speedmenu>, "MPanel1", "PanelManager1", 0, 0, 570, 30, "", ""},
-    {LayoutClass<TFolButton>, "SpeedButton1", "MPanel1", 20, 3, 23, 22, nullptr, "Open an existing file"},
-    {LayoutClass<TFolButton>, "SpeedButton2", "MPanel1", 44, 3, 23, 22, nullptr, "Save current file under a new name"},
-    {LayoutClass<TFolButton>, "UndoButton", "MPanel1", 74, 3, 23, 22, nullptr, "Undo the last action"},
-    {LayoutClass<TFolButton>, "CutButton", "MPanel1", 98, 3, 23, 22, nullptr, "Delete selected item"},
-    {LayoutClass<TFolButton>, "CopyButton", "MPanel1", 122, 3, 23, 22, nullptr, "Copy selected item to clipboard"},
-    {LayoutClass<TFolButton>, "PasteButton", "MPanel1", 146, 3, 23, 22, nullptr, "Paste contents of clipboard"},
-    {LayoutClass<TComboBox, FontNameSetup>, "FontName", "MPanel1", 176, 4, 140, 21, nullptr,
+    {LayoutClass<TPanel, ToolStrip>, "PanelManager1", "", 0, 0, 570, 56, "", ""},
+    {LayoutClass<TPanel, ToolStrip>, "MPanel1", "PanelManager1", 0, 0, 570, 30, "", ""},
+    {LayoutClass<TFolButton>, "SpeedButton1", "MPanel1", 4, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton>, "SpeedButton2", "MPanel1", 28, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton>, "UndoButton", "MPanel1", 58, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton>, "CutButton", "MPanel1", 82, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton>, "CopyButton", "MPanel1", 106, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton>, "PasteButton", "MPanel1", 130, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TComboBox, FontNameSetup>, "FontName", "MPanel1", 160, 4, 140, 21, nullptr,
      "Font Name|Select font name"},
-    {LayoutClass<TSpinEdit, FontSizeSetup>, "FontSize", "MPanel1", 320, 4, 50, 21, nullptr, ""},
-    {LayoutClass<TFolButton, SwitchSetup<1>>, "BoldButton", "MPanel1", 378, 3, 23, 22, nullptr, ""},
-    {LayoutClass<TFolButton, SwitchSetup<2>>, "ItalicButton", "MPanel1", 402, 3, 23, 22, nullptr, ""},
-    {LayoutClass<TFolButton, SwitchSetup<3>>, "UnderlineButton", "MPanel1", 426, 3, 23, 22, nullptr, ""},
-    {LayoutClass<TFolButton, AlignmentSetup>, "LeftAlign", "MPanel1", 456, 3, 23, 22, nullptr, ""},
-    {LayoutClass<TFolButton, AlignmentSetup>, "CenterAlign", "MPanel1", 480, 3, 23, 22, nullptr, ""},
-    {LayoutClass<TFolButton, AlignmentSetup>, "RightAlign", "MPanel1", 504, 3, 23, 22, nullptr, ""},
-    {LayoutClass<TFolButton, SwitchSetup<4>>, "BulletsButton", "MPanel1", 534, 3, 23, 22, nullptr, ""},
-    {LayoutClass<TMPanel>, "MPanel2", "PanelManager1", 0, 30, 570, 26, "", ""},
-    {LayoutClass<TPanel, RulerSetup>, "Ruler", "MPanel2", 10, 0, 560, 26, "", ""},
+    {LayoutClass<TSpinEdit, FontSizeSetup>, "FontSize", "MPanel1", 304, 4, 50, 21, nullptr, ""},
+    {LayoutClass<TFolButton, SwitchSetup<1>>, "BoldButton", "MPanel1", 362, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton, SwitchSetup<2>>, "ItalicButton", "MPanel1", 386, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton, SwitchSetup<3>>, "UnderlineButton", "MPanel1", 410, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton, AlignmentSetup>, "LeftAlign", "MPanel1", 440, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton, AlignmentSetup>, "CenterAlign", "MPanel1", 464, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton, AlignmentSetup>, "RightAlign", "MPanel1", 488, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TFolButton, SwitchSetup<4>>, "BulletsButton", "MPanel1", 518, 3, 23, 22, nullptr, ""},
+    {LayoutClass<TPanel, ToolStrip>, "MPanel2", "PanelManager1", 0, 30, 570, 26, "", ""},
+    {LayoutClass<TPanel, RulerSetup>, "Ruler", "MPanel2", 0, 0, 570, 26, "", ""},
     {LayoutClass<TBevel, RulerLineSetup>, "RulerLine", "Ruler", 4, 12, 552, 9, nullptr, ""},
     {LayoutClass<TLabel, MarkerSetup>, "FirstInd", "Ruler", 2, 0, 8, 12, "\xC3\xAA", ""},
     {LayoutClass<TLabel, MarkerSetup>, "LeftInd", "Ruler", 2, 12, 8, 12, "\xC3\xA9", ""},
@@ -118,7 +124,7 @@ const TLayoutRow kLayout[] = {
     {LayoutClass<TPanel, AlignedBottom>, "ButtonPanel", "", 0, 305, 570, 36, "", ""},
     {LayoutClass<TBitBtn, OkKind>, "btnOk", "ButtonPanel", 400, 6, 75, 25, nullptr, ""},
     {LayoutClass<TBitBtn, CancelKind>, "btnCancel", "ButtonPanel", 484, 6, 75, 25, nullptr, ""},
-    {LayoutClass<TRichEdit, EditorSetup>, "Editor", "", 0, 60, 570, 245, nullptr, ""},
+    {LayoutClass<TRichEdit, EditorSetup>, "Editor", "", 0, 56, 570, 249, nullptr, ""},
 };
 
 }  // namespace
@@ -195,9 +201,11 @@ struct TRichEditorBinding {
     for (const TGlyphRow& row : kGlyphs) window.Button(row.button).LoadGlyph(row.resource);
     for (const TButtonRow& row : kButtons)
       window.Button(row.button).OnClick = [&window, command = row.command](TObject*) { command(window); };
-    for (const char* name : {"BoldButton", "ItalicButton", "UnderlineButton"}) {
+    const std::pair<const char*, TFontStyle> styles[] = {
+        {"BoldButton", fsBold}, {"ItalicButton", fsItalic}, {"UnderlineButton", fsUnderline}};
+    for (const auto& [name, style] : styles) {
       TFolButton& button = window.Button(name);
-      button.OnClick = [&window, &button](TObject*) { window.StyleButtonClick(button); };
+      button.OnClick = [&window, &button, style](TObject*) { window.StyleButtonClick(button, style); };
     }
     const std::pair<const char*, Integer> alignments[] = {{"LeftAlign", 0}, {"CenterAlign", 2}, {"RightAlign", 1}};
     for (const auto& [name, tag] : alignments) {
@@ -330,11 +338,8 @@ void TfrmRTFEdit::EnableCommand(const char* button, const char* item, bool enabl
 // ---------------------------------------------------------------------------
 // Format commands
 
-void TfrmRTFEdit::StyleButtonClick(const TFolButton& button) {
+void TfrmRTFEdit::StyleButtonClick(const TFolButton& button, TFontStyle style) {
   if (updating_) return;
-  const TFontStyle style = &button == &Button("BoldButton")     ? fsBold
-                           : &button == &Button("ItalicButton") ? fsItalic
-                                                                : fsUnderline;
   TTextAttributes& attributes = CurrentTextAttributes();
   TFontStyles styles = attributes.Style();
   if (button.Down())

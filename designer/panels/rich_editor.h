@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/controls/form.h"
+#include "platform/graphics/font.h"
 
 class TControl;
 class TFolButton;
@@ -78,7 +79,8 @@ class TfrmRTFEdit : public TForm {
   // The text is as saved: the modified state cleared and shown.
   void ClearModified();
 
-  void StyleButtonClick(const TFolButton& button);
+  // The style switch `button` gives or takes `style`.
+  void StyleButtonClick(const TFolButton& button, TFontStyle style);
   void AlignButtonClick(const TFolButton& button);
   void BulletsButtonClick();
   void FontSizeChange();

@@ -19,7 +19,6 @@
 #include "platform/controls/status_bar.h"
 #include "platform/richtext/rich_edit.h"
 #include "platform/rtl/exceptions.h"
-#include "shell/panel_manager.h"
 #include "tests/designer/panels_fixture.h"
 
 namespace folian::test {
@@ -79,7 +78,6 @@ TEST_F(RichEditorTest, ANewEditorIsUntitledWithTheCaretAtTheStart) {
   EXPECT_EQ(Status(0), "Line:   1   Col:   1");
   EXPECT_EQ(Status(1), "");
   EXPECT_EQ(window_->ActiveControl(), &Editor());
-  EXPECT_EQ(On<TMPanel>(*window_, "MPanel1").TabCaption(), "Speedmenu");
   EXPECT_EQ(On<TPanel>(*window_, "Ruler").GetText().size(), 200u);
   EXPECT_FALSE(Button("CopyButton").Enabled()) << "nothing is selected";
   EXPECT_FALSE(On<TMenuItem>(*window_, "EditCutItem").Enabled());
