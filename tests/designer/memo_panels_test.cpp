@@ -362,6 +362,13 @@ TEST_F(MemoPanelsTest, TheRichTextEditorOpensOnTheFirstTextAndOkGivesItToEverySe
   }
 }
 
+void SetText(TQRPrintable& control, const std::string& text) {
+  if (auto* memo = ObjectAs<TQRMemo>(&control))
+    memo->Lines()->SetText(text);
+  else
+    static_cast<TQRRichText&>(control).Lines()->SetText(text);
+}
+
 struct EditorCase {
   const char* panel;
   const char* button;
@@ -371,10 +378,7 @@ class MemoPanelEditorTest : public MemoPanelsTest, public ::testing::WithParamIn
 
 TEST_P(MemoPanelEditorTest, ACancelledEditorChangesNothingAndLeavesTheDesignUnmodified) {
   TQRPrintable* control = Add(GetParam().panel);
-  if (auto* memo = ObjectAs<TQRMemo>(control))
-    memo->Lines()->SetText("kept");
-  else
-    static_cast<TQRRichText*>(control)->Lines()->SetText("kept");
+  SetText(*control, "kept");
   Init(GetParam().panel);
   Script({[](TObject& dialog) {
     if (auto* memo = dynamic_cast<TfrmFolMemo*>(&dialog))
@@ -386,6 +390,34 @@ TEST_P(MemoPanelEditorTest, ACancelledEditorChangesNothingAndLeavesTheDesignUnmo
   On<TFolButton>(GetParam().button).Click();
   EXPECT_EQ(TextOf(*control).substr(0, 4), "kept");
   EXPECT_EQ(form_->setModifiedCalls, 0);
+}
+
+TEST_P(MemoPanelEditorTest, TheEditorOpensOnTheFirstSelectedTextAndOkGivesItToEveryOne) {
+  TQRPrintable* first = Add(GetParam().panel);
+  TQRPrintable* second = Add(GetParam().panel);
+  SetText(*first, "first text");
+  SetText(*second, "second text");
+  Init(GetParam().panel);
+  Select({second, first});  // shown again, now for the other one
+  Init(GetParam().panel);
+  std::string opened;
+  Script({[&opened](TObject& dialog) {
+    if (auto* memo = dynamic_cast<TfrmFolMemo*>(&dialog)) {
+      opened = memo->Memo()->Lines()->Text();
+      memo->Memo()->Lines()->Add("more");
+    } else {
+      TRichEdit& editor = *dynamic_cast<TfrmRTFEdit&>(dialog).Editor();
+      opened = editor.GetText();
+      editor.SetSelStart(static_cast<Integer>(opened.size()));
+      editor.SetSelText(" more");
+    }
+    return mrOk;
+  }});
+  On<TFolButton>(GetParam().button).Click();
+  EXPECT_EQ(opened.substr(0, 11), "second text");
+  EXPECT_EQ(TextOf(*first), TextOf(*second));
+  EXPECT_NE(TextOf(*first).find("more"), std::string::npos);
+  EXPECT_EQ(form_->setModifiedCalls, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, MemoPanelEditorTest,
