@@ -10,6 +10,7 @@
 #include "engine/output/report_printer.h"
 #include "platform/controls/check_boxes.h"
 #include "platform/controls/edits.h"
+#include "platform/controls/spin_edit.h"
 
 namespace {
 
@@ -56,9 +57,10 @@ TControl* MakeFontSizes(TComponent& owner, Integer) {
 }
 
 TControl* MakeCheckBox(TComponent& owner, Integer) { return Create<TCheckBox>(&owner); }
+TControl* MakeSpinEdit(TComponent& owner, Integer) { return Create<TSpinEdit>(&owner); }
 
 TNotifyEvent& ClickOf(TControl& control) { return control.OnClick; }
-TNotifyEvent& EditChangeOf(TControl& control) { return static_cast<TEdit&>(control).OnChange; }
+TNotifyEvent& EditChangeOf(TControl& control) { return static_cast<TCustomEdit&>(control).OnChange; }
 TNotifyEvent& DropDownChangeOf(TControl& control) { return static_cast<TDropDown&>(control).OnChange; }
 
 // Indexed by TEditorControlKind.
@@ -74,6 +76,8 @@ constexpr TKindTraits kKinds[] = {
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
+    {MakeSpinEdit, 40, 21, EditChangeOf},
+    {MakeButton, 23, 22, ClickOf},
 };
 
 static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Editor) + 1);
@@ -82,7 +86,8 @@ static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Edito
 
 bool OpensDialog(TEditorControlKind kind) {
   return kind == TEditorControlKind::TextColor || kind == TEditorControlKind::BackColor ||
-         kind == TEditorControlKind::Frame || kind == TEditorControlKind::Editor;
+         kind == TEditorControlKind::Frame || kind == TEditorControlKind::Dialog ||
+         kind == TEditorControlKind::Editor;
 }
 
 void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> rows,
@@ -104,5 +109,6 @@ void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> ro
       button->LoadGlyph(row.glyph);
     kind.event(*control) = [control, row, touched](TObject*) { touched(*control, row); };
   }
-  panel.SetWidth(left);
+  // The tool strip shows the panel at its own width.
+  if (left > kGap) panel.SetWidth(left);
 }

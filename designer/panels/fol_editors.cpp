@@ -35,15 +35,17 @@ TfrmFolEditors::~TfrmFolEditors() {
   if (frmFolEditors == this) frmFolEditors = nullptr;
 }
 
-TFolPanel* TfrmFolEditors::AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls) {
+TFolPanel* TfrmFolEditors::AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls,
+                                    TPanelDialog dialog) {
   if (def.name.size() < 3 || !SameText(def.name.substr(0, 2), "ed"))
     throw EComponentError("Editor panel " + def.name + " names no class after \"ed\"");
   auto* panel = Create<TFolPanel>(this);
   panel->SetName(def.name);
-  panel->SetText("");  // the controls, not the name, fill the panel
+  panel->SetCaption("");
   panel->SetParent(this);
   SetControlHint(panel, def.hintId);
-  const TEditorPanel& entry = *panels_.emplace_back(std::make_unique<TEditorPanel>(std::move(def), panel));
+  const TEditorPanel& entry =
+      *panels_.emplace_back(std::make_unique<TEditorPanel>(std::move(def), panel, std::move(dialog)));
   BuildEditorControls(*panel, controls, [this, &entry](TControl& control, const TEditorControlRow& row) {
     ControlTouched(entry, control, row);
   });
@@ -80,21 +82,18 @@ void TfrmFolEditors::ControlTouched(const TEditorPanel& panel, TControl& control
       EditColor();
       break;
     case TEditorControlKind::Frame: EditFrame(control); break;
-    case TEditorControlKind::Editor: {
-      const auto dialog = editorDialogs_.find(row.control);
-      if (dialog == editorDialogs_.end() || !dialog->second()) return;
+    case TEditorControlKind::Dialog:
+      ChangeCode = panel.dialog && panel.dialog(control) ? row.code : kChangeNothing;
+      break;
+    case TEditorControlKind::Editor:
+      if (!panel.dialog || !panel.dialog(control)) return;
       ChangeCode = row.code;
       break;
-    }
     default: ChangeCode = row.code;
   }
   if (OpensDialog(row.kind) && ChangeCode != kChangeNothing) ChangeCode = row.code;
   CurrentSetter = [this, &panel](TComponent* component) { RunSetter(panel, component); };
   ApplyToSelection();
-}
-
-void TfrmFolEditors::SetEditorDialog(const std::string& control, TEditorDialog dialog) {
-  editorDialogs_[control] = std::move(dialog);
 }
 
 void TfrmFolEditors::ApplyToSelection() {

@@ -9,7 +9,6 @@
 // The window keeps one temporary file (prefix "FOL", mode 0600) from its
 // creation to its destruction for the rich-text panel.
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,6 +37,9 @@ struct TEditorPanelDef {
   std::function<void(TComponent& control)> write;
 };
 
+// The dialog a panel runs for its Dialog buttons: true on OK.
+using TPanelDialog = std::function<bool(TControl& button)>;
+
 // Set while an apply runs or a panel is being filled: no apply starts then.
 extern bool ApplyBusy;
 
@@ -52,14 +54,10 @@ class TfrmFolEditors : public TForm {
   ~TfrmFolEditors() override;
 
   // Makes the panel with its rows of `controls` and registers it as the
-  // editor panel of its class; raises EComponentError for a name that does
-  // not begin with "ed" and a class name.
-  TFolPanel* AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls);
-
-  // The text editor an Editor row's button opens: true when it closed with
-  // OK, which then applies the row's code; anything else applies nothing.
-  using TEditorDialog = std::function<bool()>;
-  void SetEditorDialog(const std::string& control, TEditorDialog dialog);
+  // editor panel of its class; `dialog` serves its Dialog buttons. Raises
+  // EComponentError for a name that does not begin with "ed" and a class
+  // name.
+  TFolPanel* AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls, TPanelDialog dialog = {});
 
   // Runs CurrentSetter over the selection: blocked controls (Tag bit 2)
   // are skipped and code 2 reaches the first selected control only; then
@@ -99,6 +97,7 @@ class TfrmFolEditors : public TForm {
   struct TEditorPanel {
     TEditorPanelDef def;
     TFolPanel* panel;
+    TPanelDialog dialog;
   };
   // The Init protocol: the first selected control of the class, read
   // with ApplyBusy set so that the filled controls start no apply.
@@ -113,7 +112,6 @@ class TfrmFolEditors : public TForm {
   TTempFile tempFile_;
   TQRFrame workFrame_;
   std::vector<std::unique_ptr<TEditorPanel>> panels_;
-  std::map<std::string, TEditorDialog> editorDialogs_;
 };
 
 extern TfrmFolEditors* frmFolEditors;

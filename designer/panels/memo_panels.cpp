@@ -24,27 +24,28 @@ namespace {
 
 using Kind = TEditorControlKind;
 
-// Hints of the panels' controls.
+// Hints of the panels' controls; the font and frame hints are those of the
+// other panels.
 enum THint : int {
+  hParentFont = 32186,
+  hFontName = 32187,
+  hFontSize = 32188,
+  hBold = 32189,
+  hItalic = 32190,
+  hUnderline = 32191,
+  hFrame = 32193,
   hEditText = 32560,
-  hField,
-  hWordWrap,
-  hParentFont,
-  hFontName,
-  hFontSize,
-  hTextColor,
-  hBackColor,
-  hBold,
-  hItalic,
-  hUnderline,
-  hAlignToBand,
-  hAlignLeft,
-  hAlignCenter,
-  hAlignRight,
-  hTransparent,
-  hAutoSize,
-  hAutoStretch,
-  hFrame,
+  hField = 32561,
+  hWordWrap = 32562,
+  hTextColor = 32566,
+  hBackColor = 32567,
+  hAlignToBand = 32571,
+  hAlignLeft = 32572,
+  hAlignCenter = 32573,
+  hAlignRight = 32574,
+  hTransparent = 32575,
+  hAutoSize = 32576,
+  hAutoStretch = 32577,
 };
 
 // The controls by role, as the three panels have them (null: the panel has
@@ -329,17 +330,17 @@ struct TPanelRow {
   const char* activeControl;
   void (*read)(const TTextPanel& panel, TComponent& control);
   void (*write)(const TTextPanel& panel, TComponent& control);
-  const char* editButton;  // null: none
+  // The text editor of the panel's edit button: true on OK.
   bool (*edit)(TfrmFolEditors& editors);
 };
 
 const TPanelRow kPanels[] = {
     {"edQrMemo", "QrMemo", [] { return TQRMemo::StaticClass(); }, kMemoClass, 32158, "QrMemoFontName", ReadMemo,
-     WriteMemo, "QrMemoLines", EditMemoLines},
+     WriteMemo, EditMemoLines},
     {"edQrRichText", "QrRichText", [] { return TQRRichText::StaticClass(); }, kRichTextClass, 32157,
-     "QrRichTextFontName", ReadRichText, WriteRichText, "QrRichTextLines", EditRichText},
+     "QrRichTextFontName", ReadRichText, WriteRichText, EditRichText},
     {"edQrDbRichText", "QrDbRichText", [] { return TQRDBRichText::StaticClass(); }, kRichTextClass, 32156,
-     "QrDbRichTextField", ReadDbRichText, WriteDbRichText, nullptr, nullptr},
+     "QrDbRichTextField", ReadDbRichText, WriteDbRichText, nullptr},
 };
 
 // The role table as the framework's rows, panel by panel.
@@ -368,8 +369,8 @@ void AddMemoPanels(TfrmFolEditors& editors) {
     editors.AddPanel({row.name, row.edits(), row.hintId, row.activeControl,
                       [panel, read = row.read](TComponent& c) { read(*panel, c); },
                       [panel, write = row.write](TComponent& c) { write(*panel, c); }},
-                     MemoPanelControls());
-    if (row.editButton != nullptr)
-      editors.SetEditorDialog(row.editButton, [&editors, edit = row.edit] { return edit(editors); });
+                     MemoPanelControls(),
+                     row.edit == nullptr ? TPanelDialog()
+                                         : [&editors, edit = row.edit](TControl&) { return edit(editors); });
   }
 }
