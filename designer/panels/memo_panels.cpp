@@ -8,17 +8,14 @@
 #include "designer/base/design_form.h"
 #include "designer/panels/fol_editors.h"
 #include "designer/panels/memo_editor.h"
+#include "designer/panels/panel_fonts.h"
 #include "designer/panels/rich_editor.h"
 #include "designer/widgets/drop_down.h"
 #include "designer/widgets/fol_button.h"
-#include "designer/widgets/font_sizes.h"
 #include "designer/widgets/window_layout.h"
 #include "engine/printables/memo.h"
 #include "engine/printables/rich_text.h"
 #include "platform/controls/application.h"
-#include "platform/controls/window_functions.h"
-#include "platform/rtl/convert.h"
-#include "platform/rtl/exceptions.h"
 
 namespace {
 
@@ -134,14 +131,7 @@ struct TTextPanel {
   TFolButton& Button(const char* role) const { return Get<TFolButton>(role); }
 };
 
-// The three style switches and the three alignment buttons.
-struct TStyleRow {
-  Byte code;
-  const char* role;
-  TFontStyle style;
-};
-constexpr TStyleRow kStyles[] = {{12, "FontItalic", fsItalic}, {13, "FontBold", fsBold}, {14, "FontUnderLine", fsUnderline}};
-
+// The three alignment buttons.
 struct TAlignmentRow {
   Byte code;
   const char* role;
@@ -178,9 +168,7 @@ void ReadShared(const TTextPanel& panel, TComponent& control) {
   editors.TextColorStart = font.Color();
   editors.BackColorStart = panel.kind.color(control);
   editors.FrameToWork(*printable.Frame());
-  panel.Get<TDropDown>("FontName").SetText(font.Name());
-  panel.Get<TDropDown>("FontSize").SetText(IntToStr(font.Size()));
-  for (const TStyleRow& row : kStyles) panel.Button(row.role).SetDown(font.Style().Contains(row.style));
+  ReadFontControls(editors, panel.prefix, font);
   for (const TAlignmentRow& row : kAlignments)
     if (printable.Alignment() == row.alignment) panel.Button(row.role).SetDown(true);
   panel.Button("AutoStretch").SetDown(panel.kind.autoStretch(control));
@@ -222,29 +210,11 @@ void ReadDbRichText(const TTextPanel& panel, TComponent& control) {
 // ---------------------------------------------------------------------------
 // Setters
 
-void WriteFontSize(const TTextPanel& panel, TFont& font) {
-  try {
-    font.SetSize(LeadingFontSize(panel.Get<TDropDown>("FontSize").GetText()));
-  } catch (const Exception&) {
-    MessageBeep(0);
-  }
-}
-
 // The codes every panel of the family writes alike; false for another code.
 bool WriteShared(const TTextPanel& panel, TComponent& control) {
   TfrmFolEditors& editors = panel.editors;
-  TFont& font = panel.kind.font(control);
+  if (WriteFontCode(editors, panel.prefix, editors.ChangeCode, panel.kind.font(control))) return true;
   auto& printable = static_cast<TQRPrintable&>(control);
-  for (const TStyleRow& row : kStyles) {
-    if (editors.ChangeCode != row.code) continue;
-    TFontStyles style = font.Style();
-    if (panel.Button(row.role).Down())
-      style.Include(row.style);
-    else
-      style.Exclude(row.style);
-    font.SetStyle(style);
-    return true;
-  }
   for (const TAlignmentRow& row : kAlignments) {
     if (editors.ChangeCode != row.code) continue;
     printable.SetAlignment(row.alignment);
@@ -253,9 +223,7 @@ bool WriteShared(const TTextPanel& panel, TComponent& control) {
   switch (editors.ChangeCode) {
     case 9: editors.WorkToFrame(*printable.Frame()); return true;
     case 20: panel.kind.setAutoStretch(control, panel.Button("AutoStretch").Down()); return true;
-    case 21: font.SetName(panel.Get<TDropDown>("FontName").GetText()); return true;
-    case 22: WriteFontSize(panel, font); return true;
-    case 24: font.SetColor(editors.WorkColor); return true;
+    case 24: panel.kind.font(control).SetColor(editors.WorkColor); return true;
     case 26: panel.kind.setColor(control, editors.WorkColor); return true;
     default: return false;
   }
