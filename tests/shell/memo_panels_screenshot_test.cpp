@@ -1,13 +1,12 @@
 // Pictures of the memo and rich-text panels in the main window's tool strip
 // and of the rich-text editor, kept for a look. Runs only when
 // FOLIAN_SCREENSHOT_DIR names a folder; meant for a real X server:
-//   FOLIAN_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x900x24"
+//   ASAN_OPTIONS=intercept_strndup=0 FOLIAN_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb
+//     xvfb-run -a -s "-screen 0 1280x900x24"
 //     build/test/tests/folian_tests_shell --gtest_filter='*MemoPanelsScreenshot*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 #include "designer/base/design_form.h"
 #include "designer/panels/rich_editor.h"
@@ -16,9 +15,9 @@
 #include "engine/model/report.h"
 #include "engine/printables/memo.h"
 #include "engine/printables/rich_text.h"
-#include "platform/controls/user_input.h"
 #include "platform/richtext/rich_edit.h"
 #include "tests/shell/main_window_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace folian::test {
 namespace {
@@ -27,13 +26,8 @@ class MemoPanelsScreenshotTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
-    if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
-    folder_ = folder;
-  }
-  void Keep(TWinControl& window, const std::string& name) {
-    for (int i = 0; i < 20; ++i) Pump();
-    SaveWindowPicture(window, (folder_ / (name + ".png")).string());
+    folder_ = ScreenshotFolder();
+    if (folder_.empty()) GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
   }
   // A control of class T on the detail band of a new report, selected, with
   // its panel in the tool strip.
@@ -53,13 +47,13 @@ class MemoPanelsScreenshotTest : public MainWindowTest {
 };
 
 TEST_F(MemoPanelsScreenshotTest, ThePanelsInTheToolStripAndTheRichTextEditor) {
-  Main().Show();
   ShowPanelOf<TQRMemo>()->Font()->SetStyle({fsBold});
-  Keep(Main(), "memo_panel");
+  Main().ShowSelectionEditor();  // the panel reads the bold memo again
+  KeepWindowPicture(Main(), folder_, "memo_panel");
   ShowPanelOf<TQRRichText>();
-  Keep(Main(), "rich_text_panel");
+  KeepWindowPicture(Main(), folder_, "rich_text_panel");
   ShowPanelOf<TQRDBRichText>();
-  Keep(Main(), "db_rich_text_panel");
+  KeepWindowPicture(Main(), folder_, "db_rich_text_panel");
 
   TObjectPtr<TfrmRTFEdit> editor(Create<TfrmRTFEdit>(Application));
   TRichEdit& text = *editor->Editor();
@@ -71,10 +65,8 @@ TEST_F(MemoPanelsScreenshotTest, ThePanelsInTheToolStripAndTheRichTextEditor) {
   text.Paragraph()->SetFirstIndent(20);
   text.Paragraph()->SetLeftIndent(15);
   text.Paragraph()->SetRightIndent(30);
-  editor->Show();
   editor->SelectionChange();
-  Keep(*editor, "rich_text_editor");
-  editor->Hide();
+  KeepWindowPicture(*editor, folder_, "rich_text_editor");
 }
 
 }  // namespace
