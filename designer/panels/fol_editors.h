@@ -37,7 +37,7 @@ struct TEditorPanelDef {
   std::function<void(TComponent& control)> write;
 };
 
-// The dialog a panel runs for its Dialog buttons: true on OK.
+// The dialog a panel runs for its Dialog and Editor buttons: true on OK.
 using TPanelDialog = std::function<bool(TControl& button)>;
 
 // Set while an apply runs or a panel is being filled: no apply starts then.
@@ -54,9 +54,9 @@ class TfrmFolEditors : public TForm {
   ~TfrmFolEditors() override;
 
   // Makes the panel with its rows of `controls` and registers it as the
-  // editor panel of its class; `dialog` serves its Dialog buttons. Raises
-  // EComponentError for a name that does not begin with "ed" and a class
-  // name.
+  // editor panel of its class; `dialog` serves its Dialog and Editor
+  // buttons. Raises EComponentError for a name that does not begin with
+  // "ed" and a class name.
   TFolPanel* AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls, TPanelDialog dialog = {});
 
   // Runs CurrentSetter over the selection: blocked controls (Tag bit 2)
