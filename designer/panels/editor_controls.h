@@ -44,6 +44,9 @@ struct TEditorControlRow {
   Integer group = 0;
 };
 
+// The group of a panel's three alignment choices.
+constexpr Integer kAlignmentGroup = 6;
+
 // True for the kinds whose row code comes only after a dialog's OK.
 bool OpensDialog(TEditorControlKind kind);
 

@@ -2,10 +2,12 @@
 
 #include "designer/panels/band_panels.h"
 #include "designer/panels/fol_editors.h"
+#include "designer/panels/memo_panels.h"
 #include "designer/panels/shape_panels.h"
 
 void AddEditorPanels(TfrmFolEditors& editors) {
   // One call per panel family.
   AddBandPanels(editors);
   AddShapePanels(editors);
+  AddMemoPanels(editors);
 }

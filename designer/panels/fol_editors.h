@@ -18,6 +18,7 @@
 #include "engine/model/frame.h"
 #include "platform/controls/form.h"
 #include "platform/graphics/color.h"
+#include "platform/rtl/string_list.h"
 #include "platform/rtl/temp_file.h"
 
 class TFolPanel;
@@ -92,6 +93,8 @@ class TfrmFolEditors : public TForm {
   TPicture& WorkPicture() { return *workPicture_; }
   bool WorkLineHorz = false;
   bool WorkLineVert = false;
+  // A memo's lines between its panel's Init, its editor and its setter.
+  TStringList WorkLines;
   TColor WorkColor = clBlack;
   TColor TextColorStart = clBlack;
   TColor BackColorStart = clBlack;

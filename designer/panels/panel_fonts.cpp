@@ -41,18 +41,25 @@ void SetFontSize(TFont& font, const std::string& text) {
 }  // namespace
 
 void ReadFontControls(const TComponent& window, const std::string& prefix, const TControl& control) {
-  const TFont& font = *control.Font();
   Switch(window, prefix + "ParentFont").SetDown(control.ParentFont());
+  ReadFontControls(window, prefix, *control.Font());
+}
+
+bool WriteFontCode(const TComponent& window, const std::string& prefix, Byte code, TControl& control) {
+  if (code != 11) return WriteFontCode(window, prefix, code, *control.Font());
+  control.SetParentFont(Switch(window, prefix + "ParentFont").Down());
+  return true;
+}
+
+void ReadFontControls(const TComponent& window, const std::string& prefix, const TFont& font) {
   List(window, prefix + "FontName").SetText(font.Name());
   List(window, prefix + "FontSize").SetText(IntToStr(font.Size()));
   for (const TStyleSwitch& style : kStyleSwitches)
     Switch(window, prefix + style.control).SetDown(font.Style().Contains(style.style));
 }
 
-bool WriteFontCode(const TComponent& window, const std::string& prefix, Byte code, TControl& control) {
-  TFont& font = *control.Font();
+bool WriteFontCode(const TComponent& window, const std::string& prefix, Byte code, TFont& font) {
   switch (code) {
-    case 11: control.SetParentFont(Switch(window, prefix + "ParentFont").Down()); return true;
     case 21: font.SetName(List(window, prefix + "FontName").GetText()); return true;
     case 22: SetFontSize(font, List(window, prefix + "FontSize").GetText()); return true;
     default: break;

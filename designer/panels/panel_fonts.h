@@ -8,6 +8,7 @@
 
 class TComponent;
 class TControl;
+class TFont;
 
 // The parent-font switch, font name and size, bold, italic and underline
 // from the control.
@@ -15,3 +16,8 @@ void ReadFontControls(const TComponent& window, const std::string& prefix, const
 // Codes 11 (ParentFont), 12 to 14 (italic, bold, underline), 21 (name) and
 // 22 (size; a size the font refuses beeps and stays); false for any other.
 bool WriteFontCode(const TComponent& window, const std::string& prefix, Byte code, TControl& control);
+
+// The same without the parent-font switch, for a panel that edits a font
+// of its own (a rich text's).
+void ReadFontControls(const TComponent& window, const std::string& prefix, const TFont& font);
+bool WriteFontCode(const TComponent& window, const std::string& prefix, Byte code, TFont& font);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/device_context.h"
+
 namespace {
 
 struct Line {
@@ -60,6 +62,34 @@ std::vector<Line> LayOut(TCanvas& canvas, std::string_view text, Integer width, 
   return lines;
 }
 
+// Tab stops every 8 average character widths, as the window system sets
+// them for DT_EXPANDTABS; 0 leaves tabs to the font.
+Integer TabWidth(TCanvas& canvas, Cardinal format) {
+  if ((format & DT_EXPANDTABS) == 0) return 0;
+  return 8 * std::max<Integer>(1, canvas.TextHandle()->GetTextMetrics().tmAveCharWidth);
+}
+
+// Calls `segment` for each run of `text` between tabs with its x offset;
+// returns the width of the whole text, each tab reaching the next stop.
+template <typename F>
+Integer ForEachTabRun(TCanvas& canvas, std::string_view text, Integer tabWidth, F segment) {
+  Integer x = 0;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = tabWidth > 0 ? text.find('\t', start) : std::string_view::npos;
+    const std::string_view run = text.substr(start, tab == std::string_view::npos ? tab : tab - start);
+    segment(run, x);
+    x += canvas.TextWidth(run);
+    if (tab == std::string_view::npos) return x;
+    x = (x / tabWidth + 1) * tabWidth;
+    start = tab + 1;
+  }
+}
+
+Integer ExpandedWidth(TCanvas& canvas, std::string_view text, Integer tabWidth) {
+  return ForEachTabRun(canvas, text, tabWidth, [](std::string_view, Integer) {});
+}
+
 }  // namespace
 
 void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, Integer width) {
@@ -94,11 +124,12 @@ Integer DrawText(TCanvas& canvas, std::string_view text, TRect& rect, Cardinal f
     text = flat;
   }
   std::vector<Line> lines = LayOut(canvas, text, rect.Width(), wrap, prefix);
+  const Integer tabWidth = TabWidth(canvas, format);
   const Integer lineHeight = canvas.TextHeight("Wg");
   const Integer height = lineHeight * static_cast<Integer>(lines.size());
   if (format & DT_CALCRECT) {
     Integer width = 0;
-    for (const Line& line : lines) width = std::max(width, canvas.TextWidth(line.text));
+    for (const Line& line : lines) width = std::max(width, ExpandedWidth(canvas, line.text, tabWidth));
     rect.Right = rect.Left + width;
     rect.Bottom = rect.Top + height;
     return height;
@@ -109,20 +140,22 @@ Integer DrawText(TCanvas& canvas, std::string_view text, TRect& rect, Cardinal f
   else if (singleLine && (format & DT_BOTTOM))
     y = rect.Bottom - lineHeight;
   for (const Line& line : lines) {
-    const Integer width = canvas.TextWidth(line.text);
+    const Integer width = ExpandedWidth(canvas, line.text, tabWidth);
     Integer x = rect.Left;
     if (format & DT_CENTER)
       x = rect.Left + (rect.Width() - width) / 2;
     else if (format & DT_RIGHT)
       x = rect.Right - width;
-    if (format & DT_NOCLIP)
-      canvas.TextOut(x, y, line.text);
-    else
-      canvas.TextRect(rect, x, y, line.text);
+    ForEachTabRun(canvas, line.text, tabWidth, [&](std::string_view run, Integer offset) {
+      if (format & DT_NOCLIP)
+        canvas.TextOut(x + offset, y, run);
+      else
+        canvas.TextRect(rect, x + offset, y, run);
+    });
     if (line.hotkey >= 0 && line.hotkey < static_cast<Integer>(line.text.size())) {
       // The accelerator is underlined.
-      const Integer start = x + canvas.TextWidth(std::string_view(line.text).substr(0, line.hotkey));
-      const Integer end = x + canvas.TextWidth(std::string_view(line.text).substr(0, line.hotkey + 1));
+      const Integer start = x + ExpandedWidth(canvas, std::string_view(line.text).substr(0, line.hotkey), tabWidth);
+      const Integer end = x + ExpandedWidth(canvas, std::string_view(line.text).substr(0, line.hotkey + 1), tabWidth);
       const Integer underline = y + lineHeight - 1;
       canvas.Pen()->SetColor(canvas.Font()->Color());
       canvas.MoveTo(start, underline);

@@ -257,6 +257,12 @@ def frame_button(mask):
     return draw
 
 
+def bullets(g):
+    for y in (3, 8, 13):
+        g.fill(2, y - 1, 4, y + 1, BLACK)
+        g.fill(6, y, 14, y + 1, BLACK)
+
+
 def palette(text):
     """A 24-pixel palette glyph: a little sheet with the class's initials."""
     def draw(g):
@@ -343,6 +349,8 @@ GLYPHS = {
     # data manager and memo editor
     'FOLADD': label('+', GREEN), 'FOLDELETE': label('-', RED), 'FOLSHOWDATA': grid(False),
     'BOPEN': folder, 'BBOK': label('OK', GREEN), 'BBABORT': label('X', BLACK),
+    # rich-text editor
+    'RTF_UNDO': arrow('left'), 'RTF_BULLETS': bullets,
     # window list items
     'WLREPORT': page(), 'WLDATAMODULE': data_rows(2, 3, 14, 13),
     # component palette

@@ -24,12 +24,9 @@ class DesignWindowDataSetsTest : public DesignWindowTest {
  protected:
   void SetUp() override {
     DesignWindowTest::SetUp();
-    MakeSqliteFile(PathOf("shop.db"), "CREATE TABLE cust (id INTEGER PRIMARY KEY, name VARCHAR(20));"
-                                      "CREATE TABLE ord (no INTEGER PRIMARY KEY, amount INTEGER);");
-    folian::db::AliasDefinition alias;
-    alias.name = kAlias;
-    alias.path = PathOf("shop.db");
-    folian::db::SaveAlias(alias);
+    MakeSqliteAlias(kAlias, PathOf("shop.db"),
+                    "CREATE TABLE cust (id INTEGER PRIMARY KEY, name VARCHAR(20));"
+                    "CREATE TABLE ord (no INTEGER PRIMARY KEY, amount INTEGER);");
     window_ = NewWindow(false);
     window_->SetName("Design1");
     NewTable(window_, "Table1", "cust");

@@ -180,6 +180,21 @@ TEST_F(ControlsTest, LabelsSizeToTheirTextAndMarkAccelerators) {
   EXPECT_EQ(label->FocusControl(), nullptr);
 }
 
+TEST_F(ControlsTest, TabsInATextReachTheNextTabStop) {
+  auto parent = CreateUnique<TPanel>(nullptr);
+  auto* label = Create<TLabel>(parent.get());
+  label->SetParent(parent.get());
+  auto widthOf = [label](const char* caption) {
+    label->SetCaption(caption);
+    return label->Width();
+  };
+  const Integer plain = widthOf("ab");
+  const Integer stop = widthOf("\t");
+  EXPECT_GT(stop, plain) << "a tab alone reaches the first stop";
+  EXPECT_EQ(widthOf("a\tb"), widthOf("\tb")) << "a short run before the tab ends at the same stop";
+  EXPECT_EQ(widthOf("\t\t"), 2 * stop);
+}
+
 struct ImageCase {
   bool stretch, center;
   TPoint inside, outside;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/db/alias_store.h"
 #include "platform/db/sqlite_file_builder.h"
 #include "tests/support/test_environment.h"
 
@@ -14,6 +15,15 @@ namespace folian::test {
 // An SQLite file at `path` holding what `script` creates.
 inline void MakeSqliteFile(const std::string& path, const std::string& script) {
   folian::db::BuildSqliteFile(path, 1, [&](sqlite3* db) { folian::db::ExecuteScript(db, script); });
+}
+
+// MakeSqliteFile, and the alias `name` for the file in the alias store.
+inline void MakeSqliteAlias(const std::string& name, const std::string& path, const std::string& script) {
+  MakeSqliteFile(path, script);
+  folian::db::AliasDefinition alias;
+  alias.name = name;
+  alias.path = path;
+  folian::db::SaveAlias(alias);
 }
 
 // The number of rows of `table`, read without the program's own layer.
