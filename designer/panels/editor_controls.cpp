@@ -31,7 +31,14 @@ TControl* MakeSwitch(TComponent& owner, Integer groupIndex) {
   return button;
 }
 
+TControl* MakeChoice(TComponent& owner, Integer) {
+  auto* button = Create<TFolButton>(&owner);
+  button->SetGroupIndex(kAlignmentGroup);
+  return button;
+}
+
 TControl* MakeEdit(TComponent& owner, Integer) { return Create<TEdit>(&owner); }
+TControl* MakeMaskEdit(TComponent& owner, Integer) { return Create<TMaskEdit>(&owner); }
 TControl* MakeDropDown(TComponent& owner, Integer) { return Create<TDropDown>(&owner); }
 
 TControl* MakeFontNames(TComponent& owner, Integer) {
@@ -49,7 +56,7 @@ TControl* MakeFontSizes(TComponent& owner, Integer) {
 TControl* MakeCheckBox(TComponent& owner, Integer) { return Create<TCheckBox>(&owner); }
 
 TNotifyEvent& ClickOf(TControl& control) { return control.OnClick; }
-TNotifyEvent& EditChangeOf(TControl& control) { return static_cast<TEdit&>(control).OnChange; }
+TNotifyEvent& EditChangeOf(TControl& control) { return static_cast<TCustomEdit&>(control).OnChange; }
 TNotifyEvent& DropDownChangeOf(TControl& control) { return static_cast<TDropDown&>(control).OnChange; }
 
 // Indexed by TEditorControlKind.
@@ -63,21 +70,24 @@ constexpr TKindTraits kKinds[] = {
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
+    {MakeChoice, 23, 22, ClickOf},
+    {MakeMaskEdit, 100, 21, EditChangeOf},
+    {MakeButton, 23, 22, ClickOf},
 };
 
-static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Frame) + 1);
+static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Dialog) + 1);
 
 }  // namespace
 
 bool OpensDialog(TEditorControlKind kind) {
   return kind == TEditorControlKind::TextColor || kind == TEditorControlKind::BackColor ||
-         kind == TEditorControlKind::Frame;
+         kind == TEditorControlKind::Frame || kind == TEditorControlKind::Dialog;
 }
 
 void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> rows,
                          const std::function<void(TControl&, const TEditorControlRow&)>& touched) {
   Integer left = kGap;
-  Integer groupIndex = 0;
+  Integer groupIndex = kAlignmentGroup;
   for (const TEditorControlRow& row : rows) {
     if (panel.Name() != row.panel) continue;
     const TKindTraits& kind = kKinds[static_cast<size_t>(row.kind)];

@@ -22,7 +22,13 @@ enum class TEditorControlKind {
   TextColor,  // the colour dialog from the text colour; the row's code on OK
   BackColor,  // the colour dialog from the background colour; the row's code on OK
   Frame,      // the frame picker; the row's code on OK
+  Choice,     // one of the alignment buttons: exactly one of them stays down
+  MaskEdit,   // a masked edit: the row's code on every change
+  Dialog,     // a button for the panel's own dialog; the row's code on OK
 };
+
+// The group of the alignment choice buttons; the switches take the groups above it.
+constexpr Integer kAlignmentGroup = 6;
 
 struct TEditorControlRow {
   const char* panel;

@@ -1,8 +1,9 @@
 #include "designer/panels/editor_panels.h"
 
 #include "designer/panels/fol_editors.h"
+#include "designer/panels/text_panels.h"
 
 void AddEditorPanels(TfrmFolEditors& editors) {
   // One call per panel family.
-  static_cast<void>(editors);
+  AddTextPanels(editors);
 }

@@ -79,6 +79,9 @@ void TfrmFolEditors::ControlTouched(const TEditorPanel& panel, TControl& control
       EditColor();
       break;
     case TEditorControlKind::Frame: EditFrame(control); break;
+    case TEditorControlKind::Dialog:
+      ChangeCode = panel.def.runDialog && panel.def.runDialog(control) ? row.code : kChangeNothing;
+      break;
     default: ChangeCode = row.code;
   }
   if (OpensDialog(row.kind) && ChangeCode != kChangeNothing) ChangeCode = row.code;

@@ -34,6 +34,8 @@ struct TEditorPanelDef {
   // The setter: writes the property ChangeCode names into one control of
   // the class; a code it does not know writes nothing.
   std::function<void(TComponent& control)> write;
+  // The panel's own dialog behind a Dialog button; true on OK.
+  std::function<bool(TControl& button)> runDialog = {};
 };
 
 // Set while an apply runs or a panel is being filled: no apply starts then.
