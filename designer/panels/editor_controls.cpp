@@ -1,5 +1,6 @@
 #include "designer/panels/editor_controls.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "designer/texts/control_texts.h"
@@ -87,6 +88,7 @@ bool OpensDialog(TEditorControlKind kind) {
 void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> rows,
                          const std::function<void(TControl&, const TEditorControlRow&)>& touched) {
   Integer left = kGap;
+  Integer height = 0;
   Integer groupIndex = kAlignmentGroup;
   for (const TEditorControlRow& row : rows) {
     if (panel.Name() != row.panel) continue;
@@ -97,9 +99,11 @@ void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> ro
     const Integer width = row.width > 0 ? row.width : kind.width;
     control->SetBounds(left, kGap, width, kind.height);
     left += width + kGap;
+    height = std::max(height, kind.height);
     SetControlHint(control, row.hintId);
     if (auto* button = ObjectAs<TFolButton>(control); button != nullptr && row.glyph != nullptr)
       button->LoadGlyph(row.glyph);
     kind.event(*control) = [control, row, touched](TObject*) { touched(*control, row); };
   }
+  if (height > 0) panel.SetBounds(panel.Left(), panel.Top(), left, height + 2 * kGap);
 }

@@ -44,7 +44,7 @@ struct TEditorControlRow {
 bool OpensDialog(TEditorControlKind kind);
 
 // Makes the rows of `panel` (by name) on it, owned by the panel's owner,
-// with their hints and glyphs; `touched` is bound to each control's click
-// or change with the control and its row.
+// with their hints and glyphs, and sizes the panel to them; `touched` is
+// bound to each control's click or change with the control and its row.
 void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> rows,
                          const std::function<void(TControl&, const TEditorControlRow&)>& touched);

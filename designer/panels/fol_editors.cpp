@@ -40,6 +40,7 @@ TFolPanel* TfrmFolEditors::AddPanel(TEditorPanelDef def, std::span<const TEditor
     throw EComponentError("Editor panel " + def.name + " names no class after \"ed\"");
   auto* panel = Create<TFolPanel>(this);
   panel->SetName(def.name);
+  panel->SetCaption("");  // the name is no text to show behind the controls
   panel->SetParent(this);
   SetControlHint(panel, def.hintId);
   const TEditorPanel& entry = *panels_.emplace_back(std::make_unique<TEditorPanel>(std::move(def), panel));

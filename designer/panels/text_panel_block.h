@@ -8,6 +8,7 @@
 
 #include "designer/panels/fol_editors.h"
 #include "designer/widgets/window_layout.h"
+#include "platform/rtl/exceptions.h"
 
 class TQRCustomLabel;
 

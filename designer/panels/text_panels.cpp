@@ -69,12 +69,12 @@ void ReadDbText(const TTextPanelBlock& block, TQRDBText& text) {
     TStringList fields;
     window->GetDataSetList(fields);
     field.SetItems(&fields);
-    if (text.DataSet() != nullptr) {
-      const std::string entry = GetDataSetPath(window, text.DataSet()) + "." + text.DataField();
-      field.SetItemIndex(field.Items()->IndexOf(entry));
-      field.SetText(entry);
-      field.Repaint();
-    }
+    // A text without a dataset shows an empty field, not the last one read.
+    const std::string entry =
+        text.DataSet() != nullptr ? GetDataSetPath(window, text.DataSet()) + "." + text.DataField() : "";
+    field.SetItemIndex(field.Items()->IndexOf(entry));
+    field.SetText(entry);
+    field.Repaint();
   }
   block.Control<TCustomEdit>(kCodeMask).SetText(text.Mask());
   block.Read(text);

@@ -51,6 +51,21 @@ TEST_F(DbTextPanelTest, TheFieldListShowsTheFirstTextsFieldWithItsDatamodule) {
   EXPECT_EQ(form_->setModifiedCalls, 0);
 }
 
+TEST_F(DbTextPanelTest, ATextWithoutADatasetShowsAnEmptyFieldThatCanBeChosen) {
+  TQRDBText* bound = Add<TQRDBText>();
+  bound->SetDataSet(table1_);
+  bound->SetDataField("id");
+  Panel("edQrDbText").Init();
+  form_->Selection().Clear();
+  TQRDBText* unbound = Add<TQRDBText>();
+  Panel("edQrDbText").Init();
+  EXPECT_EQ(Field().GetText(), "");
+  EXPECT_EQ(Field().ItemIndex(), -1);
+  Field().SetItemIndex(0);  // the user picks the entry the bound text had
+  EXPECT_EQ(unbound->DataSet(), table1_);
+  EXPECT_EQ(unbound->DataField(), "id");
+}
+
 TEST_F(DbTextPanelTest, AFieldChoiceRebindsTheFirstSelectedTextOnly) {
   TQRDBText* first = Add<TQRDBText>();
   TQRDBText* second = Add<TQRDBText>();
