@@ -91,9 +91,7 @@ bool TTextPanelBlock::Write(TQRCustomLabel& control) const {
     case kCodeParentFont: control.SetParentFont(Down(code)); return true;
     case kCodeTransparent: control.SetTransparent(Down(code)); return true;
     case kCodeAutoSize: control.SetAutoSize(Down(code)); return true;
-    case kCodeAutoStretch:
-      if (Find<TFolButton>(code) != nullptr) control.SetAutoStretch(Down(code));
-      return true;
+    case kCodeAutoStretch: control.SetAutoStretch(Down(code)); return true;
     case kCodeFontName: control.Font()->SetName(Control<TDropDown>(code).GetText()); return true;
     case kCodeFontSize: SetFontSize(*control.Font(), Control<TDropDown>(code).GetText()); return true;
     case kCodeTextColor: control.Font()->SetColor(editors_.WorkColor); return true;

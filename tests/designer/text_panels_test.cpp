@@ -225,7 +225,6 @@ TEST_P(TextPanelChangeTest, TheChangeReachesEverySelectedControlOfTheClassThatIs
 INSTANTIATE_TEST_SUITE_P(Codes, TextPanelChangeTest, ::testing::ValuesIn(ChangeRows()),
                          [](const ::testing::TestParamInfo<ChangeRow>& info) { return info.param.name; });
 
-
 class TextPanelInitTest : public TextPanelsTest, public ::testing::WithParamInterface<PanelCase> {
  protected:
   TFolButton& Switch(Byte code) const { return On<TFolButton>(ControlFor(GetParam().panel, code)); }
@@ -319,6 +318,38 @@ TEST_F(TextPanelsTest, EachPanelServesItsClassesWithItsHintAndFocus) {
   }
 }
 
+TEST_F(TextPanelsTest, EachPanelHasItsControlsInOrder) {
+  const std::pair<const char*, const char*> panels[] = {
+      {"edQrLabel",
+       "QrLabelCaption QrLabelParentFont QrLabelFontName QrLabelFontSize QrLabelTxtColor QrLabelBckColor "
+       "QrLabelFontBold QrLabelFontItalic QrLabelFontUnderLine QrLabelAlignToBand QrLabelAlignmentL "
+       "QrLabelAlignmentC QrLabelAlignmentR QrLabelTransparent QrLabelAutoSize QrLabelAutoStretch QrLabelFrame"},
+      {"edQrDbText",
+       "QrDbTextField QrDbTextMask QrDbTextParentFont QrDbTextFontName QrDbTextFontSize QrDbTextTxtColor "
+       "QrDbTextBckColor QrDbTextFontBold QrDbTextFontItalic QrDbTextFontUnderLine QrDbTextAlign2Band "
+       "QrDbTextAlignmentL QrDbTextAlignmentC QrDbTextAlignmentR QrDbTextTransparent QrDbTextAutoSize "
+       "QrDbTextAutoStretch QrDbTextFrame"},
+      {"edQrSysData",
+       "QrSysDataText QrSysDataData QrSysDataParentFont QrSysDataFontName QrSysDataFontSize QrSysDataTxtColor "
+       "QrSysDataBckColor QrSysDataFontBold QrSysDataFontItalic QrSysDataFontUnderLine QrSysDataAlignToBand "
+       "QrSysDataAlignmentL QrSysDataAlignmentC QrSysDataAlignmentR QrSysDataTransparent QrSysDataAutoSize "
+       "QrSysDataFrame"},
+      {"edQrExpr",
+       "QrExprExpression QrExprBuilder QrExprMask QrExprMaster QrExprWordWrap QrExprResetAfterPrint "
+       "QrExprParentFont QrExprFontName QrExprFontSize QrExprTxtColor QrExprBckColor QrExprFontBold "
+       "QrExprFontItalic QrExprFontUnderLine QrExprAlign2Band QrExprAlignmentL QrExprAlignmentC "
+       "QrExprAlignmentR QrExprTransparent QrExprAutoSize QrExprAutoStretch QrExprFrame"},
+  };
+  for (const auto& [name, controls] : panels) {
+    const TFolPanel& panel = Panel(name);
+    std::string shown;
+    for (int i = 0; i < panel.ControlCount(); ++i) shown += (i > 0 ? " " : "") + panel.Controls(i)->Name();
+    EXPECT_EQ(shown, controls) << name;
+  }
+  EXPECT_NE(ObjectAs<TMaskEdit>(&On<TControl>("QrExprMask")), nullptr);
+  EXPECT_NE(ObjectAs<TEdit>(&On<TControl>("QrDbTextMask")), nullptr);
+}
+
 TEST_F(TextPanelsTest, EveryControlHasItsHintAndTheSwitchesAGroupOfTheirOwn) {
   const std::pair<const char*, const char*> hints[] = {
       {"QrLabelCaption", "Caption"},
@@ -340,6 +371,17 @@ TEST_F(TextPanelsTest, EveryControlHasItsHintAndTheSwitchesAGroupOfTheirOwn) {
     EXPECT_EQ(button->GroupIndex() == kAlignmentGroup, choice) << row.control;
     EXPECT_EQ(button->AllowAllUp(), !choice) << row.control;
   }
+}
+
+TEST_F(TextPanelsTest, AlignToBandMovesTheControlToItsBandAtOnce) {
+  auto* label = Add<TQRLabel>();
+  label->SetAutoSize(false);
+  label->SetBounds(10, 0, 50, 17);
+  label->SetAlignment(taRightJustify);
+  Panel("edQrLabel").Init();
+  Toggle(On<TFolButton>("QrLabelAlignToBand"));
+  EXPECT_TRUE(label->AlignToBand());
+  EXPECT_EQ(label->Left(), band_->ClientWidth() - label->Width());
 }
 
 TEST_F(TextPanelsTest, TheAlignmentChoicesKeepExactlyOneDown) {
