@@ -48,13 +48,15 @@ struct PanelCase {
   TQRCustomLabel* (*addOther)(TextPanelsTest& test, Integer tag);
 };
 
-// A user's change on one control, the state every selected control starts
-// from and the property the change writes, as text.
+// A user's change on one control, the property it writes (as text) and
+// the text that property must read after, and the state every selected
+// control starts from.
 struct ChangeCase {
   const char* label;
   Byte code;
   void (*act)(TControl& control);
   std::string (*value)(const TQRCustomLabel& control);
+  const char* after;
   void (*prepare)(TQRCustomLabel& control) = nullptr;
   const char* panel = nullptr;  // null: every panel
 };
@@ -112,55 +114,58 @@ constexpr char kPageNumber[] = "qrsPageNumber";
 constexpr char kExpression[] = "Table1.id + 1";
 constexpr char kSubDetail[] = "SubDetail2";
 
+std::string AlignmentOf(const TQRCustomLabel& c) { return TEnumTraits<TAlignment>::Info().NameOf(c.Alignment()); }
+template <typename T>
+const T& As(const TQRCustomLabel& c) {
+  return dynamic_cast<const T&>(c);
+}
+
 const ChangeCase kChangeCases[] = {
-    {"ParentFont", 11, Toggle, [](const TQRCustomLabel& c) { return Flag(c.ParentFont()); }},
-    {"Italic", 12, Toggle, Styles, [](TQRCustomLabel& c) { c.Font()->SetStyle({fsStrikeOut}); }},
-    {"Bold", 13, Toggle, Styles, [](TQRCustomLabel& c) { c.Font()->SetStyle({fsStrikeOut, fsItalic}); }},
-    {"Underline", 14, Toggle, Styles, [](TQRCustomLabel& c) { c.Font()->SetStyle({fsBold, fsUnderline}); }},
-    {"AlignLeft", 15, Press, [](const TQRCustomLabel& c) { return IntToStr(c.Alignment()); },
-     [](TQRCustomLabel& c) { c.SetAlignment(taCenter); }},
-    {"AlignCentre", 16, Press, [](const TQRCustomLabel& c) { return IntToStr(c.Alignment()); },
-     [](TQRCustomLabel& c) { c.SetAlignment(taRightJustify); }},
-    {"AlignRight", 17, Press, [](const TQRCustomLabel& c) { return IntToStr(c.Alignment()); }},
-    {"Transparent", 18, Toggle, [](const TQRCustomLabel& c) { return Flag(c.Transparent()); }},
-    {"AutoSize", 19, Toggle, [](const TQRCustomLabel& c) { return Flag(c.AutoSize()); }},
-    {"AutoStretch", 20, Toggle, [](const TQRCustomLabel& c) { return Flag(c.AutoStretch()); }},
-    {"FontName", 21, Type<kFontName>, [](const TQRCustomLabel& c) { return c.Font()->Name(); }},
+    {"ParentFont", 11, Toggle, [](const TQRCustomLabel& c) { return Flag(c.ParentFont()); }, "off"},
+    {"Italic", 12, Toggle, Styles, "-I-S", [](TQRCustomLabel& c) { c.Font()->SetStyle({fsStrikeOut}); }},
+    {"Bold", 13, Toggle, Styles, "BI-S", [](TQRCustomLabel& c) { c.Font()->SetStyle({fsStrikeOut, fsItalic}); }},
+    {"Underline", 14, Toggle, Styles, "B---", [](TQRCustomLabel& c) { c.Font()->SetStyle({fsBold, fsUnderline}); }},
+    {"AlignLeft", 15, Press, AlignmentOf, "taLeftJustify", [](TQRCustomLabel& c) { c.SetAlignment(taCenter); }},
+    {"AlignCentre", 16, Press, AlignmentOf, "taCenter", [](TQRCustomLabel& c) { c.SetAlignment(taRightJustify); }},
+    {"AlignRight", 17, Press, AlignmentOf, "taRightJustify"},
+    {"Transparent", 18, Toggle, [](const TQRCustomLabel& c) { return Flag(c.Transparent()); }, "on"},
+    {"AutoSize", 19, Toggle, [](const TQRCustomLabel& c) { return Flag(c.AutoSize()); }, "off"},
+    {"AutoStretch", 20, Toggle, [](const TQRCustomLabel& c) { return Flag(c.AutoStretch()); }, "on"},
+    {"FontName", 21, Type<kFontName>, [](const TQRCustomLabel& c) { return c.Font()->Name(); }, kFontName},
     // From a size the list does not hold: the typed text stays in the field.
-    {"FontSize", 22, Type<kFontSize>, [](const TQRCustomLabel& c) { return IntToStr(c.Font()->Size()); },
+    {"FontSize", 22, Type<kFontSize>, [](const TQRCustomLabel& c) { return IntToStr(c.Font()->Size()); }, "14",
      [](TQRCustomLabel& c) { c.Font()->SetSize(13); }},
-    {"TextColour", 24, ChooseRed, [](const TQRCustomLabel& c) { return IntToStr(c.Font()->Color()); }},
-    {"BackgroundColour", 26, ChooseRed, [](const TQRCustomLabel& c) { return IntToStr(c.Color()); }},
-    {"Frame", 9, AddRightSide, Frame,
+    {"TextColour", 24, ChooseRed, [](const TQRCustomLabel& c) { return IntToStr(c.Font()->Color()); }, "255"},
+    {"BackgroundColour", 26, ChooseRed, [](const TQRCustomLabel& c) { return IntToStr(c.Color()); }, "255"},
+    {"Frame", 9, AddRightSide, Frame, "0011 2 16711680",
      [](TQRCustomLabel& c) {
        c.Frame()->SetDraw(TQRFrame::kLeft, true);
        c.Frame()->SetWidth(2);
        c.Frame()->SetColor(clBlue);
      }},
-    {"AlignToBand", 34, Toggle, [](const TQRCustomLabel& c) { return Flag(c.AlignToBand()); }},
-    {"Caption", 7, Type<kCaption>, [](const TQRCustomLabel& c) { return dynamic_cast<const TQRLabel&>(c).Caption(); },
+    {"AlignToBand", 34, Toggle, [](const TQRCustomLabel& c) { return Flag(c.AlignToBand()); }, "on"},
+    {"Caption", 7, Type<kCaption>, [](const TQRCustomLabel& c) { return As<TQRLabel>(c).Caption(); }, kCaption,
      nullptr, "edQrLabel"},
-    {"Mask", 59, Type<kMask>, [](const TQRCustomLabel& c) { return dynamic_cast<const TQRDBText&>(c).Mask(); },
-     nullptr, "edQrDbText"},
-    {"Trailer", 8, Type<kTrailer>, [](const TQRCustomLabel& c) { return dynamic_cast<const TQRSysData&>(c).Prefix(); },
+    {"Mask", 59, Type<kMask>, [](const TQRCustomLabel& c) { return As<TQRDBText>(c).Mask(); }, kMask, nullptr,
+     "edQrDbText"},
+    {"Trailer", 8, Type<kTrailer>, [](const TQRCustomLabel& c) { return As<TQRSysData>(c).Prefix(); }, kTrailer,
      nullptr, "edQrSysData"},
     {"Data", 35, Type<kPageNumber>,
-     [](const TQRCustomLabel& c) { return IntToStr(dynamic_cast<const TQRSysData&>(c).Data()); }, nullptr,
-     "edQrSysData"},
-    {"Expression", 58, Type<kExpression>,
-     [](const TQRCustomLabel& c) { return dynamic_cast<const TQRExpr&>(c).Expression(); }, nullptr, "edQrExpr"},
-    {"Mask", 59, Type<kMask>, [](const TQRCustomLabel& c) { return dynamic_cast<const TQRExpr&>(c).Mask(); },
-     nullptr, "edQrExpr"},
-    {"WordWrap", 60, Toggle, [](const TQRCustomLabel& c) { return Flag(c.WordWrap()); }, nullptr, "edQrExpr"},
-    {"ResetAfterPrint", 61, Toggle,
-     [](const TQRCustomLabel& c) { return Flag(dynamic_cast<const TQRExpr&>(c).ResetAfterPrint()); }, nullptr,
+     [](const TQRCustomLabel& c) { return TEnumTraits<TQRSysDataType>::Info().NameOf(As<TQRSysData>(c).Data()); },
+     kPageNumber, nullptr, "edQrSysData"},
+    {"Expression", 58, Type<kExpression>, [](const TQRCustomLabel& c) { return As<TQRExpr>(c).Expression(); },
+     kExpression, nullptr, "edQrExpr"},
+    {"Mask", 59, Type<kMask>, [](const TQRCustomLabel& c) { return As<TQRExpr>(c).Mask(); }, kMask, nullptr,
      "edQrExpr"},
+    {"WordWrap", 60, Toggle, [](const TQRCustomLabel& c) { return Flag(c.WordWrap()); }, "off", nullptr, "edQrExpr"},
+    {"ResetAfterPrint", 61, Toggle, [](const TQRCustomLabel& c) { return Flag(As<TQRExpr>(c).ResetAfterPrint()); },
+     "on", nullptr, "edQrExpr"},
     {"Master", 57, Type<kSubDetail>,
      [](const TQRCustomLabel& c) {
-       const TComponent* master = dynamic_cast<const TQRExpr&>(c).Master();
+       const TComponent* master = As<TQRExpr>(c).Master();
        return master != nullptr ? master->Name() : std::string("none");
      },
-     nullptr, "edQrExpr"},
+     kSubDetail, nullptr, "edQrExpr"},
 };
 
 template <typename T>
@@ -211,9 +216,10 @@ TEST_P(TextPanelChangeTest, TheChangeReachesEverySelectedControlOfTheClassThatIs
   const std::string otherBefore = other != nullptr ? row.change.value(*other) : "";
   const std::string control = ControlFor(row.panel.panel, row.change.code);
   ASSERT_FALSE(control.empty()) << "the panel has a control of code " << int(row.change.code);
+  ASSERT_NE(before, row.change.after) << "the change must show";
   row.change.act(On<TControl>(control));
-  EXPECT_NE(row.change.value(*first), before);
-  EXPECT_EQ(row.change.value(*third), row.change.value(*first));
+  EXPECT_EQ(row.change.value(*first), row.change.after);
+  EXPECT_EQ(row.change.value(*third), row.change.after);
   EXPECT_EQ(row.change.value(*blocked), before) << "a blocked control is skipped";
   if (other != nullptr) {
     EXPECT_EQ(row.change.value(*other), otherBefore) << "a control of another class is left";
