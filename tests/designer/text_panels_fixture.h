@@ -8,8 +8,8 @@
 #include <string>
 
 #include "designer/panels/fol_editors.h"
-#include "engine/model/band.h"
 #include "designer/widgets/window_layout.h"
+#include "engine/model/band.h"
 #include "tests/designer/designer_base_fixture.h"
 
 class TFolDataModule;
