@@ -1,6 +1,8 @@
 #include "data/data_startup.h"
 
 #include "data/db_manager.h"
+#include "data/query_panel.h"
+#include "data/table_panel.h"
 #include "designer/designer_startup.h"
 #include "designer/files/file_hooks.h"
 
@@ -8,7 +10,8 @@ void StartDataManager() {
   [[maybe_unused]] static const bool started = [] {
     StartDesigner();
     SaveProgressHook = &TfrmDbManager::MoveDataModuleComponents;
-    // The table's and the query's edit panels come here.
+    RegisterTablePanel();
+    RegisterQueryPanel();
     return true;
   }();
 }

@@ -1,6 +1,5 @@
 #include "designer/panels/editor_controls.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "designer/texts/control_texts.h"
@@ -11,6 +10,7 @@
 #include "engine/output/report_printer.h"
 #include "platform/controls/check_boxes.h"
 #include "platform/controls/edits.h"
+#include "platform/controls/spin_edit.h"
 
 namespace {
 
@@ -55,6 +55,7 @@ TControl* MakeFontSizes(TComponent& owner, Integer) {
 }
 
 TControl* MakeCheckBox(TComponent& owner, Integer) { return Create<TCheckBox>(&owner); }
+TControl* MakeSpinEdit(TComponent& owner, Integer) { return Create<TSpinEdit>(&owner); }
 
 TNotifyEvent& ClickOf(TControl& control) { return control.OnClick; }
 TNotifyEvent& EditChangeOf(TControl& control) { return static_cast<TCustomEdit&>(control).OnChange; }
@@ -71,12 +72,13 @@ constexpr TKindTraits kKinds[] = {
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
     {MakeButton, 23, 22, ClickOf},
+    {MakeButton, 23, 22, ClickOf},
+    {MakeSpinEdit, 40, 21, EditChangeOf},
     {MakeChoice, 23, 22, ClickOf},
     {MakeMaskEdit, 100, 21, EditChangeOf},
-    {MakeButton, 23, 22, ClickOf},
 };
 
-static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Dialog) + 1);
+static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::MaskEdit) + 1);
 
 }  // namespace
 
@@ -88,7 +90,6 @@ bool OpensDialog(TEditorControlKind kind) {
 void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> rows,
                          const std::function<void(TControl&, const TEditorControlRow&)>& touched) {
   Integer left = kGap;
-  Integer height = 0;
   Integer groupIndex = kAlignmentGroup;
   for (const TEditorControlRow& row : rows) {
     if (panel.Name() != row.panel) continue;
@@ -99,11 +100,11 @@ void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> ro
     const Integer width = row.width > 0 ? row.width : kind.width;
     control->SetBounds(left, kGap, width, kind.height);
     left += width + kGap;
-    height = std::max(height, kind.height);
     SetControlHint(control, row.hintId);
     if (auto* button = ObjectAs<TFolButton>(control); button != nullptr && row.glyph != nullptr)
       button->LoadGlyph(row.glyph);
     kind.event(*control) = [control, row, touched](TObject*) { touched(*control, row); };
   }
-  if (height > 0) panel.SetBounds(panel.Left(), panel.Top(), left, height + 2 * kGap);
+  // The tool strip shows the panel at its own width.
+  if (left > kGap) panel.SetWidth(left);
 }

@@ -22,9 +22,10 @@ enum class TEditorControlKind {
   TextColor,  // the colour dialog from the text colour; the row's code on OK
   BackColor,  // the colour dialog from the background colour; the row's code on OK
   Frame,      // the frame picker; the row's code on OK
+  Dialog,     // a button whose dialog the panel runs; the row's code on OK
+  SpinEdit,   // the row's code on every change
   Choice,     // one of the alignment buttons: exactly one of them stays down
   MaskEdit,   // a masked edit: the row's code on every change
-  Dialog,     // a button for the panel's own dialog; the row's code on OK
 };
 
 // The group of the alignment choice buttons; the switches take the groups above it.
@@ -44,7 +45,7 @@ struct TEditorControlRow {
 bool OpensDialog(TEditorControlKind kind);
 
 // Makes the rows of `panel` (by name) on it, owned by the panel's owner,
-// with their hints and glyphs, and sizes the panel to them; `touched` is
-// bound to each control's click or change with the control and its row.
+// with their hints and glyphs, and widens the panel to hold them; `touched`
+// is bound to each control's click or change with the control and its row.
 void BuildEditorControls(TFolPanel& panel, std::span<const TEditorControlRow> rows,
                          const std::function<void(TControl&, const TEditorControlRow&)>& touched);

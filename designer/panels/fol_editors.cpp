@@ -35,15 +35,17 @@ TfrmFolEditors::~TfrmFolEditors() {
   if (frmFolEditors == this) frmFolEditors = nullptr;
 }
 
-TFolPanel* TfrmFolEditors::AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls) {
+TFolPanel* TfrmFolEditors::AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls,
+                                    TPanelDialog dialog) {
   if (def.name.size() < 3 || !SameText(def.name.substr(0, 2), "ed"))
     throw EComponentError("Editor panel " + def.name + " names no class after \"ed\"");
   auto* panel = Create<TFolPanel>(this);
   panel->SetName(def.name);
-  panel->SetCaption("");  // the name is no text to show behind the controls
+  panel->SetCaption("");
   panel->SetParent(this);
   SetControlHint(panel, def.hintId);
-  const TEditorPanel& entry = *panels_.emplace_back(std::make_unique<TEditorPanel>(std::move(def), panel));
+  const TEditorPanel& entry =
+      *panels_.emplace_back(std::make_unique<TEditorPanel>(std::move(def), panel, std::move(dialog)));
   BuildEditorControls(*panel, controls, [this, &entry](TControl& control, const TEditorControlRow& row) {
     ControlTouched(entry, control, row);
   });
@@ -81,7 +83,7 @@ void TfrmFolEditors::ControlTouched(const TEditorPanel& panel, TControl& control
       break;
     case TEditorControlKind::Frame: EditFrame(control); break;
     case TEditorControlKind::Dialog:
-      ChangeCode = panel.def.runDialog && panel.def.runDialog(control) ? row.code : kChangeNothing;
+      ChangeCode = panel.dialog && panel.dialog(control) ? row.code : kChangeNothing;
       break;
     default: ChangeCode = row.code;
   }

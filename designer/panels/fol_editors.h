@@ -34,9 +34,10 @@ struct TEditorPanelDef {
   // The setter: writes the property ChangeCode names into one control of
   // the class; a code it does not know writes nothing.
   std::function<void(TComponent& control)> write;
-  // The panel's own dialog behind a Dialog button; true on OK.
-  std::function<bool(TControl& button)> runDialog = {};
 };
+
+// The dialog a panel runs for its Dialog buttons: true on OK.
+using TPanelDialog = std::function<bool(TControl& button)>;
 
 // Set while an apply runs or a panel is being filled: no apply starts then.
 extern bool ApplyBusy;
@@ -52,9 +53,10 @@ class TfrmFolEditors : public TForm {
   ~TfrmFolEditors() override;
 
   // Makes the panel with its rows of `controls` and registers it as the
-  // editor panel of its class; raises EComponentError for a name that does
-  // not begin with "ed" and a class name.
-  TFolPanel* AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls);
+  // editor panel of its class; `dialog` serves its Dialog buttons. Raises
+  // EComponentError for a name that does not begin with "ed" and a class
+  // name.
+  TFolPanel* AddPanel(TEditorPanelDef def, std::span<const TEditorControlRow> controls, TPanelDialog dialog = {});
 
   // Runs CurrentSetter over the selection: blocked controls (Tag bit 2)
   // are skipped and code 2 reaches the first selected control only; then
@@ -92,6 +94,7 @@ class TfrmFolEditors : public TForm {
   struct TEditorPanel {
     TEditorPanelDef def;
     TFolPanel* panel;
+    TPanelDialog dialog;
   };
   // The Init protocol: the first selected control of the class, read
   // with ApplyBusy set so that the filled controls start no apply.

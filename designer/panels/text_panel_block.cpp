@@ -1,22 +1,12 @@
 #include "designer/panels/text_panel_block.h"
 
+#include "designer/panels/panel_fonts.h"
 #include "designer/panels/text_change_codes.h"
 #include "designer/panels/text_panel_rows.h"
-#include "designer/widgets/drop_down.h"
 #include "designer/widgets/fol_button.h"
-#include "designer/widgets/font_sizes.h"
 #include "engine/printables/label.h"
-#include "platform/controls/window_functions.h"
-#include "platform/rtl/convert.h"
-#include "platform/rtl/exceptions.h"
 
 namespace {
-
-struct TStyleCode {
-  Byte code;
-  TFontStyle style;
-};
-constexpr TStyleCode kStyles[] = {{kCodeItalic, fsItalic}, {kCodeBold, fsBold}, {kCodeUnderline, fsUnderline}};
 
 struct TAlignmentCode {
   Byte code;
@@ -25,15 +15,9 @@ struct TAlignmentCode {
 constexpr TAlignmentCode kAlignments[] = {
     {kCodeAlignLeft, taLeftJustify}, {kCodeAlignCenter, taCenter}, {kCodeAlignRight, taRightJustify}};
 
-void SetFontSize(TFont& font, const std::string& text) {
-  try {
-    font.SetSize(LeadingFontSize(text));
-  } catch (const Exception&) {
-    MessageBeep(0);
-  }
-}
-
 }  // namespace
+
+std::string TTextPanelBlock::Prefix() const { return panel_.substr(2); }
 
 const char* TTextPanelBlock::ControlName(Byte code) const {
   for (const TEditorControlRow& row : TextPanelRows()) {
@@ -52,14 +36,10 @@ void TTextPanelBlock::SetDown(Byte code, bool down) const {
 }
 
 void TTextPanelBlock::Read(const TQRCustomLabel& control) const {
-  TFont& font = *control.Font();
-  editors_.TextColorStart = font.Color();
+  editors_.TextColorStart = control.Font()->Color();
   editors_.BackColorStart = control.Color();
   editors_.FrameToWork(*control.Frame());
-  SetDown(kCodeParentFont, control.ParentFont());
-  Control<TDropDown>(kCodeFontName).SetText(font.Name());
-  Control<TDropDown>(kCodeFontSize).SetText(IntToStr(font.Size()));
-  for (const TStyleCode& style : kStyles) SetDown(style.code, font.Style().Contains(style.style));
+  ReadFontControls(editors_, Prefix(), control);
   SetDown(kCodeAlignToBand, control.AlignToBand());
   for (const TAlignmentCode& alignment : kAlignments) {
     if (control.Alignment() == alignment.alignment) SetDown(alignment.code, true);
@@ -71,16 +51,7 @@ void TTextPanelBlock::Read(const TQRCustomLabel& control) const {
 
 bool TTextPanelBlock::Write(TQRCustomLabel& control) const {
   const Byte code = editors_.ChangeCode;
-  for (const TStyleCode& style : kStyles) {
-    if (style.code != code) continue;
-    TFontStyles styles = control.Font()->Style();
-    if (Down(code))
-      styles.Include(style.style);
-    else
-      styles.Exclude(style.style);
-    control.Font()->SetStyle(styles);
-    return true;
-  }
+  if (WriteFontCode(editors_, Prefix(), code, control)) return true;
   for (const TAlignmentCode& alignment : kAlignments) {
     if (alignment.code != code) continue;
     control.SetAlignment(alignment.alignment);
@@ -88,12 +59,9 @@ bool TTextPanelBlock::Write(TQRCustomLabel& control) const {
   }
   switch (code) {
     case kChangeFrame: editors_.WorkToFrame(*control.Frame()); return true;
-    case kCodeParentFont: control.SetParentFont(Down(code)); return true;
     case kCodeTransparent: control.SetTransparent(Down(code)); return true;
     case kCodeAutoSize: control.SetAutoSize(Down(code)); return true;
     case kCodeAutoStretch: control.SetAutoStretch(Down(code)); return true;
-    case kCodeFontName: control.Font()->SetName(Control<TDropDown>(code).GetText()); return true;
-    case kCodeFontSize: SetFontSize(*control.Font(), Control<TDropDown>(code).GetText()); return true;
     case kCodeTextColor: control.Font()->SetColor(editors_.WorkColor); return true;
     case kChangeColor: control.SetColor(editors_.WorkColor); return true;
     case kCodeAlignToBand: control.SetAlignToBand(Down(code)); return true;

@@ -39,6 +39,8 @@ class TTextPanelBlock {
   TfrmFolEditors& Editors() const { return editors_; }
 
  private:
+  // "QrLabel" for "edQrLabel": the start of the panel's control names.
+  std::string Prefix() const;
   const char* ControlName(Byte code) const;
   // The switch of that code is down; false when the panel has none.
   bool Down(Byte code) const;

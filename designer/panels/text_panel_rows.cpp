@@ -9,26 +9,28 @@ namespace {
 
 using Kind = TEditorControlKind;
 
-// Hints of the text panels' controls in the string table.
+// Hints of the text panels' controls in the string table: those the band
+// panels share, then the text panels' own.
 enum : int {
+  kHintBuilder = 32185,
+  kHintParentFont = 32186,
+  kHintFontName = 32187,
+  kHintFontSize = 32188,
+  kHintBold = 32189,
+  kHintItalic = 32190,
+  kHintUnderline = 32191,
+  kHintFrame = 32193,
+  kHintMaster = 32196,
   kHintCaption = 33101,
   kHintField,
   kHintMask,
   kHintTrailer,
   kHintSysDataKind,
   kHintExpression,
-  kHintBuilder,
-  kHintMaster,
   kHintWordWrap,
   kHintResetAfterPrint,
-  kHintParentFont,
-  kHintFontName,
-  kHintFontSize,
   kHintTextColor,
   kHintBackColor,
-  kHintBold,
-  kHintItalic,
-  kHintUnderline,
   kHintAlignToBand,
   kHintAlignLeft,
   kHintAlignCenter,
@@ -36,7 +38,6 @@ enum : int {
   kHintTransparent,
   kHintAutoSize,
   kHintAutoStretch,
-  kHintFrame,
 };
 
 // One control of a panel: its name after the panel's prefix.

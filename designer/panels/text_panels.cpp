@@ -46,9 +46,9 @@ TFolPanel* AddTextPanel(TfrmFolEditors& editors, const TTextPanelParts<T>& parts
                       [block, write = parts.write](TComponent& control) {
                         if (!block.Write(static_cast<T&>(control))) write(block, static_cast<T&>(control));
                       }};
-  if (parts.runDialog != nullptr)
-    def.runDialog = [block, run = parts.runDialog](TControl&) { return run(block); };
-  return editors.AddPanel(std::move(def), TextPanelRows());
+  TPanelDialog dialog;
+  if (parts.runDialog != nullptr) dialog = [block, run = parts.runDialog](TControl&) { return run(block); };
+  return editors.AddPanel(std::move(def), TextPanelRows(), std::move(dialog));
 }
 
 bool SwitchDown(const TTextPanelBlock& block, Byte code) { return block.Control<TFolButton>(code).Down(); }

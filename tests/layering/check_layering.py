@@ -25,6 +25,7 @@ CROSS_CALLS = {
     "data/db_manager.h",
     "shell/clipboard_info_window.h",
     "shell/question_window.h",
+    "shell/report_setup_window.h",
     "shell/splitter.h",
 }
 

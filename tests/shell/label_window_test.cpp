@@ -40,25 +40,7 @@ class LabelSheetTest : public ReportRunTest {
     detail->Size()->SetHeight(36);
   }
 
-  // Plays the label dialog: clicks label `start` (none for 0), then Ok or
-  // Cancel; a message is recorded and answered.
-  TDialogHookScope Answer(Integer start, bool ok) {
-    return TDialogHookScope([this, start, ok](TObject& dialog) -> TModalResult {
-      if (auto* sheet = dynamic_cast<TfrmEtiket*>(&dialog)) {
-        ++sheets;
-        sheet->Show();
-        if (start > 0) {
-          const TEtikShape* shape = sheet->LabelShape(start);
-          DeliverClick(*sheet->Paper(), {shape->Left() + 3, shape->Top() + 3});
-        }
-        const TModalResult result = ok ? mrOk : mrCancel;
-        sheet->Hide();
-        return result;
-      }
-      ++messages;
-      return mrOk;
-    });
-  }
+  TDialogHookScope Answer(Integer start, bool ok) { return AnswerLabelSheets(start, ok, sheets, messages); }
 
   // Every printed customer number, in order.
   std::vector<std::string> PrintedNumbers() {

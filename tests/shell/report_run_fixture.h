@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/controls/dialog_hook.h"
+#include "platform/rtl/types.h"
 #include "tests/shell/main_window_fixture.h"
 
 class TCustomFolDesignForm;
@@ -16,6 +18,14 @@ namespace folian::test {
 
 inline constexpr char kCustomers[] =
     "SELECT \"CustNo\" FROM \"CUSTOMER\" WHERE \"CustNo\" < 1260 ORDER BY \"CustNo\"";
+
+// Prints the active design window through the main window's Print; the
+// text of every printed page. `files` gets the number of PDF files.
+std::string PrintThroughMainWindow(TfrmFolian& main, std::size_t* files = nullptr);
+
+// Plays every label dialog: clicks label `start` (none for 0), then Ok
+// or Cancel; any other dialog is a message, answered Ok. Counts both.
+TDialogHookScope AnswerLabelSheets(Integer start, bool ok, int& sheets, int& messages);
 
 class ReportRunTest : public MainWindowTest {
  protected:

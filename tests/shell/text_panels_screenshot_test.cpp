@@ -1,13 +1,12 @@
-// Pictures of the main window with each text panel in its tool strip,
-// taken only when FOLIAN_SCREENSHOT_DIR names a folder (meant for a real X
-// server):
+// Pictures of the main window with each text panel in its tool strip, kept
+// for a look. Runs only when FOLIAN_SCREENSHOT_DIR names a folder; meant for
+// a real X server:
 //   FOLIAN_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x900x24"
 //     build/test/tests/folian_tests_shell --gtest_filter='*TextPanelScreenshots*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <initializer_list>
 
 #include "designer/base/design_form.h"
 #include "engine/model/band.h"
@@ -16,16 +15,15 @@
 #include "engine/printables/expr_text.h"
 #include "engine/printables/label.h"
 #include "engine/printables/sys_data.h"
-#include "platform/controls/user_input.h"
 #include "tests/shell/main_window_fixture.h"
+#include "tests/shell/panel_pictures.h"
 
 namespace folian::test {
 namespace {
 
 TEST_F(MainWindowTest, TextPanelScreenshots) {
-  const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
-  if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
-  Main().Show();
+  const std::filesystem::path folder = ScreenshotFolder();
+  if (folder.empty()) GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
   TCustomFolDesignForm* window = NewReport();
   auto* band = Create<TQRBand>(window);
   band->SetParent(window->Report());
@@ -39,18 +37,10 @@ TEST_F(MainWindowTest, TextPanelScreenshots) {
   auto* expr = Create<TQRExpr>(window);
   expr->SetExpression("SUM(Table1.Amount)");
   expr->SetAlignment(taRightJustify);
-  const std::pair<TQRCustomLabel*, const char*> shots[] = {
+  for (TControl* control : std::initializer_list<TControl*>{label, dbText, sysData, expr}) control->SetParent(band);
+  const PanelShot shots[] = {
       {label, "label_panel"}, {dbText, "db_text_panel"}, {sysData, "sys_data_panel"}, {expr, "expr_panel"}};
-  for (const auto& [control, name] : shots) {
-    control->SetParent(band);
-    window->Selection().Clear();
-    window->Selection().Add(control);
-    Main().ShowSelectionEditor();
-    for (int i = 0; i < 20; ++i) Pump();
-    SaveWindowPicture(Main(), (std::filesystem::path(folder) / (std::string(name) + ".png")).string());
-  }
-  window->Selection().Clear();
-  Main().HideSelectionEditor();
+  KeepPanelPictures(Main(), *window, shots, folder);
 }
 
 }  // namespace
