@@ -1,6 +1,6 @@
-// The text panels' own data controls: the database text's field list over
-// the window's and a linked datamodule's datasets, the system-data kinds,
-// the expression's master list and its expression builder.
+// The text panels' own controls: the label's caption, the database text's
+// field list over the window's and a linked datamodule's datasets, the
+// system-data kinds, the expression's master list and its builder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/model/report.h"
 #include "engine/printables/db_text.h"
 #include "engine/printables/expr_text.h"
+#include "engine/printables/label.h"
 #include "engine/printables/sys_data.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/edits.h"
@@ -113,6 +114,21 @@ TEST_F(DbTextPanelTest, ATextOnAFormThatIsNoDesignWindowKeepsTheListAndItsField)
   EXPECT_EQ(Field().ItemIndex(), 0);
   EXPECT_EQ(text->DataField(), "id");
   form_->Selection().Clear();
+}
+
+TEST_F(TextPanelsTest, TheCaptionEditFollowsTheFirstSelectedLabel) {
+  TQRLabel* first = Add<TQRLabel>();
+  TQRLabel* second = Add<TQRLabel>();
+  first->SetCaption("First");
+  second->SetCaption("Second");
+  Panel("edQrLabel").Init();
+  EXPECT_EQ(On<TEdit>("QrLabelCaption").GetText(), "First");
+  form_->Selection().Clear();
+  form_->Selection().Add(second);
+  form_->Selection().Add(first);
+  Panel("edQrLabel").Init();
+  EXPECT_EQ(On<TEdit>("QrLabelCaption").GetText(), "Second");
+  EXPECT_EQ(first->Caption(), "First");
 }
 
 TEST_F(TextPanelsTest, TheSystemDataPanelListsTheKindsAndShowsTheTrailer) {
