@@ -7,7 +7,7 @@
 #include "designer/panels/band_panel_common.h"
 #include "designer/panels/band_structure.h"
 #include "designer/panels/enum_lists.h"
-#include "designer/panels/expr_builder.h"
+#include "designer/panels/expression_button.h"
 #include "designer/panels/fol_editors.h"
 #include "designer/panels/report_panel.h"
 #include "designer/texts/program_texts.h"
@@ -163,19 +163,6 @@ void WriteGroup(TfrmFolEditors& editors, TQRGroup& group) {
   }
 }
 
-// The expression builder on the expression edit's text; OK puts the result
-// into the edit, without an apply of its own.
-TPanelDialogEnd BuildGroupExpression(const TfrmFolEditors& editors) {
-  TCustomFolDesignForm* form = ActiveDesignForm();
-  if (form == nullptr) return TPanelDialogEnd::Cancelled;
-  form->OpenDataSets();
-  TEdit& edit = Edit(editors, "QrGroupExpression");
-  std::string expression = edit.GetText();
-  if (!ExecuteExprBuilder(kCreateExpressionCaption, expression, form)) return TPanelDialogEnd::Cancelled;
-  const TValueScope quiet(ApplyBusy, true);
-  edit.SetText(expression);
-  return TPanelDialogEnd::Confirmed;
-}
 
 // The panel of class T with its Init and setter.
 template <typename T>
@@ -207,7 +194,7 @@ void AddBandPanels(TfrmFolEditors& editors) {
     SubDetailDataSetEnter(editors);
   };
   TEditorPanelDef group = BandPanel<TQRGroup>(editors, "edQrGroup", 32149, "QrGroupExpression", ReadGroup, WriteGroup);
-  group.dialog = [&editors](TControl&) { return BuildGroupExpression(editors); };
+  group.dialog = [&editors](TControl&) { return BuildExpressionInto(Edit(editors, "QrGroupExpression")); };
   editors.AddPanel(std::move(group), rows);
   LayoutControl<TFolButton>(editors, "QrGroupColor")->SetGroupIndex(kGroupColorIndex);
   AddReportPanel(editors);

@@ -44,6 +44,7 @@ TControl* MakeChoice(TComponent& owner, Integer groupIndex) {
 }
 
 TControl* MakeEdit(TComponent& owner, Integer) { return Create<TEdit>(&owner); }
+TControl* MakeMaskEdit(TComponent& owner, Integer) { return Create<TMaskEdit>(&owner); }
 TControl* MakeDropDown(TComponent& owner, Integer) { return Create<TDropDown>(&owner); }
 
 TControl* MakeFontNames(TComponent& owner, Integer) {
@@ -99,9 +100,10 @@ constexpr TKindTraits kKinds[] = {
     {MakeLabel, 30, 21, nullptr},
     {MakeSwatch, 10, 22, nullptr},
     {MakeButton, 23, 22, ClickOf},
+    {MakeMaskEdit, 100, 21, EditChangeOf},
 };
 
-static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::Button) + 1);
+static_assert(std::size(kKinds) == static_cast<size_t>(TEditorControlKind::MaskEdit) + 1);
 
 }  // namespace
 

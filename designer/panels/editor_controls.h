@@ -29,7 +29,11 @@ enum class TEditorControlKind {
   Label,      // a label showing the text of its hint: no code
   Swatch,     // a small shape that only shows a colour: no code
   Button,     // a plain button: the row's code
+  MaskEdit,   // a masked edit: the row's code on every change
 };
+
+// The group of a panel's three alignment choices.
+constexpr Integer kAlignmentGroup = 6;
 
 struct TEditorControlRow {
   const char* panel;
@@ -43,9 +47,6 @@ struct TEditorControlRow {
   // 0 gives a switch a group of its own.
   Integer group = 0;
 };
-
-// The group of a panel's three alignment choices.
-constexpr Integer kAlignmentGroup = 6;
 
 // True for the kinds whose row code comes only after a dialog's OK.
 bool OpensDialog(TEditorControlKind kind);

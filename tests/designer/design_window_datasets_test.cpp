@@ -13,7 +13,7 @@
 #include "platform/db/alias_store.h"
 #include "platform/db/table.h"
 #include "tests/designer/design_window_fixture.h"
-#include "tests/platform/db/db_test_support.h"
+#include "tests/designer/shop_database.h"
 
 namespace folian::test {
 namespace {
@@ -24,9 +24,7 @@ class DesignWindowDataSetsTest : public DesignWindowTest {
  protected:
   void SetUp() override {
     DesignWindowTest::SetUp();
-    MakeSqliteAlias(kAlias, PathOf("shop.db"),
-                    "CREATE TABLE cust (id INTEGER PRIMARY KEY, name VARCHAR(20));"
-                    "CREATE TABLE ord (no INTEGER PRIMARY KEY, amount INTEGER);");
+    MakeShopAlias(kAlias, PathOf("shop.db"));
     window_ = NewWindow(false);
     window_->SetName("Design1");
     NewTable(window_, "Table1", "cust");
@@ -45,11 +43,7 @@ class DesignWindowDataSetsTest : public DesignWindowTest {
     DesignWindowTest::TearDown();
   }
   static TTable* NewTable(TComponent* owner, const std::string& name, const std::string& table) {
-    auto* dataSet = Create<TTable>(owner);
-    dataSet->SetName(name);
-    dataSet->SetDatabaseName(kAlias);
-    dataSet->SetTableName(table);
-    return dataSet;
+    return NewShopTable(owner, kAlias, name, table);
   }
   static std::vector<std::string> Texts(const TStrings& list) {
     std::vector<std::string> texts;

@@ -5,7 +5,6 @@
 //     build/test/tests/folian_tests_shell --gtest_filter='*BandPanelsScreenshot*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,15 +14,15 @@
 #include "engine/model/group.h"
 #include "engine/model/report.h"
 #include "engine/model/sub_detail.h"
-#include "platform/controls/user_input.h"
 #include "tests/shell/main_window_fixture.h"
+#include "tests/shell/panel_pictures.h"
 
 namespace folian::test {
 namespace {
 
 TEST_F(MainWindowTest, BandPanelsScreenshot) {
-  const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
-  if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
+  const std::filesystem::path folder = ScreenshotFolder();
+  if (folder.empty()) GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
   TCustomFolDesignForm* window = NewReport();
   ASSERT_NE(window, nullptr);
   TQRReport* report = window->Report();
@@ -38,20 +37,11 @@ TEST_F(MainWindowTest, BandPanelsScreenshot) {
   child->SetParentBand(static_cast<TQRBand*>(detail));
   TControl* subDetail = place(Create<TQRSubDetail>(window), "SubDetail1");
   TControl* group = place(Create<TQRGroup>(window), "Group1");
-  const std::pair<TControl*, const char*> shots[] = {
+  const PanelShot shots[] = {
       {detail, "band_panel"}, {child, "child_band_panel"}, {subDetail, "sub_detail_panel"},
       {group, "group_panel"}, {report, "report_panel"},
   };
-  Main().Show();
-  for (const auto& [control, name] : shots) {
-    window->Selection().Clear();
-    window->Selection().Add(control);
-    Main().ShowSelectionEditor();
-    for (int i = 0; i < 20; ++i) Pump();
-    SaveWindowPicture(Main(), (std::filesystem::path(folder) / (std::string(name) + ".png")).string());
-  }
-  window->Selection().Clear();
-  Main().HideSelectionEditor();
+  KeepPanelPictures(Main(), *window, shots, folder);
 }
 
 }  // namespace

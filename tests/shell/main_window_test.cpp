@@ -287,19 +287,11 @@ TEST_F(MainWindowTest, PropertiesChangeEverySelectedControlAndMarkTheReport) {
   EXPECT_TRUE(window->Modified());
 }
 
-TEST_F(MainWindowTest, TheToolStripHostsTheEditorWindowsPanelAndItsChangesMarkTheReport) {
+TEST_F(MainWindowTest, TheToolStripHostsTheLabelPanelAndItsChangesMarkTheReport) {
   ASSERT_NE(frmFolEditors, nullptr);
-  static constexpr TEditorControlRow kCaption[] = {
-      {"edQRLabel", "QrLabelCaption", TEditorControlKind::Edit, 0, 32154, 7, nullptr}};
-  TFolPanel* panel = frmFolEditors->AddPanel(
-      {"edQRLabel", TQRLabel::StaticClass(), 32154, "QrLabelCaption",
-       [](TComponent& c) {
-         LayoutControl<TEdit>(*frmFolEditors, "QrLabelCaption")->SetText(static_cast<TQRLabel&>(c).Caption());
-       },
-       [](TComponent& c) {
-         static_cast<TQRLabel&>(c).SetCaption(LayoutControl<TEdit>(*frmFolEditors, "QrLabelCaption")->GetText());
-       }},
-      kCaption);
+  TFolPanel* panel = PaletteRegistry().GetClassEditPanel("TQRLabel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Owner(), frmFolEditors);
   TCustomFolDesignForm* window = NewReport();
   auto* label = Create<TQRLabel>(window);
   label->SetParent(window->Report());
