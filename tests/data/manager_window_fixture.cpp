@@ -1,8 +1,12 @@
 #include "tests/data/manager_window_fixture.h"
 
 #include "data/fields_page.h"
+#include "designer/base/design_form.h"
 #include "designer/base/edit_panel_registry.h"
 #include "designer/files/fol_data_module.h"
+#include "engine/model/band.h"
+#include "engine/model/component_names.h"
+#include "engine/model/report.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/page_control.h"
 #include "platform/db/data_source.h"
@@ -22,13 +26,38 @@ void ManagerWindowTest::SetUp() {
 }
 
 void ManagerWindowTest::TearDown() {
+  windows_.clear();
   if (manager_) {
     manager_.reset();
     frmDbManager = savedManager_;
     EditManager->Free();
     EditManager = savedRegistry_;
   }
+  designers_.clear();
   DataManagerDbTest::TearDown();
+}
+
+TfrmFolDesign* ManagerWindowTest::NewDesignWindow() {
+  auto& designer = designers_.emplace_back(std::make_unique<TCustomFolDesigner>());
+  TfrmFolDesign* window = windows_.emplace_back(CreateUnique<TfrmFolDesign>(Application)).get();
+  designer->SetForm(window);
+  window->SetDesigner(designer.get());
+  window->SetLeft(0);
+  window->PrepareDesignControls();
+  window->Show();
+  Pump();
+  return window;
+}
+
+TQRBand* ManagerWindowTest::AddBand(TfrmFolDesign& window, TQRBandType type, Integer height) {
+  auto* band = Create<TQRBand>(&window);
+  band->SetName(UniqueComponentName(&window, "QRBand"));
+  band->SetBandType(type);
+  band->SetParent(window.Report());
+  band->SetHeight(height);
+  SetControlDesigning(band);
+  window.PrepareDesignControls();
+  return band;
 }
 
 void ManagerWindowTest::OpenFieldsTab() {

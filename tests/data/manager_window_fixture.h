@@ -3,7 +3,13 @@
 // as the program's manager, with an empty edit-panel registry (the tabs
 // need no panel); and a datamodule "Sales" holding the
 // demo's customers and orders with a data source on the customers.
+#include <memory>
+#include <vector>
+
 #include "data/db_manager.h"
+#include "designer/base/fol_designer_base.h"
+#include "designer/surface/fol_design.h"
+#include "engine/model/band.h"
 #include "tests/data/data_fixture.h"
 
 class TDataSource;
@@ -32,6 +38,13 @@ class ManagerWindowTest : public DataManagerDbTest {
   // The datamodule "Sales" with Customers, CustomerSource and Orders.
   TFolDataModule* SalesDataModule();
 
+  // A design window owned by the application with a designer of its own,
+  // shown at the screen's left, its report in design state; freed at the
+  // test's end.
+  TfrmFolDesign* NewDesignWindow();
+  // A band of the window's report, in design state.
+  static TQRBand* AddBand(TfrmFolDesign& window, TQRBandType type, Integer height);
+
   TFolDataModule* sales_ = nullptr;
   TTable* customers_ = nullptr;
   TDataSource* customerSource_ = nullptr;
@@ -39,6 +52,8 @@ class ManagerWindowTest : public DataManagerDbTest {
 
  private:
   TObjectPtr<TfrmDbManager> manager_;
+  std::vector<std::unique_ptr<TCustomFolDesigner>> designers_;
+  std::vector<TObjectPtr<TfrmFolDesign>> windows_;
   TFolEditManager* savedRegistry_ = nullptr;
   TfrmDbManager* savedManager_ = nullptr;
 };
