@@ -224,17 +224,20 @@ void TFieldsPage::ShowFields(TDataSet* dataSet) {
   ClearEntries();
   SetFieldsDataSet(dataSet);
   if (dataSet != nullptr) {
+    bool opened = true;
     try {
       dataSet->Open();
     } catch (const std::exception& error) {
       Application->ShowException(error);
+      opened = false;
     }
-    const bool defsRead = ReadFieldDefs();
-    if (dataSet->DefaultFields() || dataSet->FieldCount() == 0) {
-      for (int i = 0; i < dataSet->FieldCount(); ++i) AddEntry(dataSet->Fields()[i]->FieldName(), nullptr);
-    } else {
+    const bool persistent = !dataSet->DefaultFields() && dataSet->FieldCount() > 0;
+    const bool defsRead = ReadFieldDefs(persistent, opened);
+    if (persistent) {
       dataSet->Close();
       ListPersistentFields(defsRead);
+    } else {
+      for (int i = 0; i < dataSet->FieldCount(); ++i) AddEntry(dataSet->Fields()[i]->FieldName(), nullptr);
     }
     dataSet->Close();
   }
@@ -243,14 +246,20 @@ void TFieldsPage::ShowFields(TDataSet* dataSet) {
   FieldsClick();
 }
 
-bool TFieldsPage::ReadFieldDefs() {
+bool TFieldsPage::ReadFieldDefs(bool persistent, bool opened) {
   try {
     fieldsDataSet_->FieldDefs().Update();
     return true;
   } catch (const std::exception& error) {
-    Application->ShowException(EDatabaseError("The fields of " + fieldsDataSet_->Name() +
-                                              " stay as they are: their definitions cannot be read (" +
-                                              error.what() + ")"));
+    // Persistent fields are kept, and the user hears so; else the failed
+    // open has said it already.
+    if (persistent) {
+      Application->ShowException(EDatabaseError("The fields of " + fieldsDataSet_->Name() +
+                                                " stay as they are: their definitions cannot be read (" +
+                                                error.what() + ")"));
+    } else if (opened) {
+      Application->ShowException(error);
+    }
     return false;
   }
 }

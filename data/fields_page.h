@@ -83,8 +83,9 @@ class TFieldsPage : public TComponent {
   TfrmDbManager& Manager() const { return *manager_; }
   void SetFieldsDataSet(TDataSet* dataSet);
   // Reads the field definitions; false (and the user told) when they
-  // cannot be read.
-  bool ReadFieldDefs();
+  // cannot be read. `persistent`: the dataset has persistent fields;
+  // `opened`: its open worked.
+  bool ReadFieldDefs(bool persistent, bool opened);
   void ListPersistentFields(bool defsRead);
   void AddEntry(const std::string& name, TField* field);
   void ClearEntries();

@@ -15,6 +15,7 @@
 #include "platform/controls/spin_edit.h"
 #include "platform/db/fields_numeric.h"
 #include "platform/db/fields_text.h"
+#include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/rtl/string_list.h"
 #include "tests/data/manager_window_fixture.h"
@@ -168,6 +169,36 @@ TEST_P(FieldsPageTest, AFieldWithoutDefinitionIsDroppedButUnreadableDefinitionsK
   EXPECT_TRUE(Hidden().empty());
   ASSERT_FALSE(boxes_.empty());
   EXPECT_NE(boxes_.back().find("The fields of Customers stay as they are"), std::string::npos) << boxes_.back();
+}
+
+TEST_P(FieldsPageTest, AQueryListsItsFieldsAndDataChangingSqlNeverRuns) {
+  const bool demo = GetParam() == Database::Demo;
+  SalesDataModule();
+  const auto addQuery = [this](const std::string& name, const std::string& sql) {
+    auto* query = Create<TQuery>(sales_);
+    query->SetName(name);
+    query->SetDatabaseName(Alias());
+    query->SQL()->SetText(sql);
+  };
+  addQuery("Companies", demo ? "SELECT CustNo, Company FROM CUSTOMER" : R"(SELECT "CustNo", "Company" FROM "CUSTOMER")");
+  addQuery("Purge", demo ? "DELETE FROM ORDERS" : R"(DELETE FROM "ORDERS")");
+  orders_->Open();
+  const Integer orders = orders_->RecordCount();
+  orders_->Close();
+  Manager().SetDataOwner(sales_);
+
+  SelectDataSet("Companies");
+  OpenFieldsTab();
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"CustNo", "Company"}));
+
+  boxes_.clear();
+  SelectDataSet("Purge");
+  OpenFieldsTab();
+  EXPECT_TRUE(Entries().empty());
+  ASSERT_EQ(boxes_.size(), 1u);  // told once
+  EXPECT_NE(boxes_[0].find("Only statements that read data are allowed"), std::string::npos) << boxes_[0];
+  orders_->Open();
+  EXPECT_EQ(orders_->RecordCount(), orders);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, FieldsPageTest, ::testing::Values(Database::Demo, Database::PostgreSql),
