@@ -8,11 +8,13 @@
 
 #include "data/fields_page.h"
 #include "data/lookup_dialog.h"
+#include "designer/base/design_form.h"
 #include "designer/files/data_module_link.h"
 #include "designer/files/fol_data_module.h"
 #include "designer/files/modified_tag.h"
 #include "engine/model/report.h"
 #include "engine/printables/db_text.h"
+#include "engine/run/band_engine.h"
 #include "engine/printables/label.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/dialog_hook.h"
@@ -25,7 +27,6 @@
 #include "platform/db/data_source.h"
 #include "platform/db/table.h"
 #include "platform/rtl/string_list.h"
-#include "shell/report_run.h"
 #include "tests/data/manager_window_fixture.h"
 #include "tests/support/pdf_files.h"
 
@@ -224,7 +225,12 @@ TEST_P(FieldDropTest, ADroppedLookupFieldPrintsTheLookedUpCompany) {
 
   PdfOutputFolder pdfs;
   window_->Report()->SetShowProgress(false);
-  ASSERT_TRUE(RunDesignReport(*window_, false));
+  // A run as the shell's print makes it: the datasets open, the controls
+  // out of design state.
+  ASSERT_TRUE(window_->OpenDataSets());
+  for (int i = 0; i < window_->ComponentCount(); ++i)
+    if (auto* control = ObjectAs<TControl>(window_->Components(i))) ClearControlDesigning(control);
+  PrintReport(*window_->Report());
   ASSERT_EQ(pdfs.Files().size(), 1u);
   EXPECT_NE(PdfPageText(pdfs.Files()[0], 1).find(first), std::string::npos) << PdfPageText(pdfs.Files()[0], 1);
 }
