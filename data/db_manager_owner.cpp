@@ -122,8 +122,9 @@ void TfrmDbManager::Notification(TComponent* component, TOperation operation) {
 
 void TfrmDbManager::Activate() {
   TForm::Activate();
-  FieldsDragOverHook = [this](TObject* sender, TObject* source, Integer x, Integer y, TDragState state,
-                              bool& accept) { FieldsDragOver(sender, source, x, y, state, accept); };
+  FieldsDragOverHook = [this](TObject* sender, TObject* source, Integer x, Integer y, TDragState state, bool& accept) {
+    FieldsDragOver(sender, source, x, y, state, accept);
+  };
   FieldsDragDropHook = [this](TObject* sender, TObject* source, Integer x, Integer y) {
     FieldsDragDrop(sender, source, x, y);
   };

@@ -82,7 +82,9 @@ void TfrmDmLink::SetForm(TCustomFolDesignForm* form) {
   FillLists();
 }
 
-void TfrmDmLink::Execute() { RunDialog(*this, [this] { return ShowModal(); }); }
+void TfrmDmLink::Execute() {
+  RunDialog(*this, [this] { return ShowModal(); });
+}
 
 void TfrmDmLink::FillLists() {
   TStrings* linked = FormList()->Items();

@@ -103,8 +103,7 @@ void PlaceField(TWinControl* target, Integer dragType, TDataSet* dataSet, const 
 
 }  // namespace
 
-void TfrmDbManager::FieldsDragOver(TObject* sender, TObject* source, Integer x, Integer y, TDragState,
-                                   bool& accept) {
+void TfrmDbManager::FieldsDragOver(TObject* sender, TObject* source, Integer x, Integer y, TDragState, bool& accept) {
   TControl* target = FindDropTarget(sender, x, y);
   const TFolDataModule* dataModule = CurrentDataModule();
   const bool linked = dataModule != nullptr && target != nullptr && ObjectAs<TForm>(target->Owner()) != nullptr &&
@@ -124,8 +123,9 @@ void TfrmDbManager::FieldsDragDrop(TObject* sender, TObject* source, Integer x, 
   for (Integer i = 0; i < fields->Items()->Count(); ++i) {
     if (!(fields->MultiSelect() ? fields->Selected(i) : fields->ItemIndex() == i)) continue;
     const auto* field = static_cast<const TField*>(fields->Items()->Objects(i));
-    const TDroppedField entry = field != nullptr ? TDroppedField{field->FieldName(), field->DisplayLabel()}
-                                                 : TDroppedField{fields->Items()->Strings(i), fields->Items()->Strings(i)};
+    const TDroppedField entry = field != nullptr
+                                    ? TDroppedField{field->FieldName(), field->DisplayLabel()}
+                                    : TDroppedField{fields->Items()->Strings(i), fields->Items()->Strings(i)};
     PlaceField(target, dragType, dataSet, entry, x, y);
     dropped = true;
   }

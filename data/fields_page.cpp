@@ -90,8 +90,8 @@ struct TextRow {
   int text;
 };
 constexpr TextRow kCaptionHints[] = {
-    {"btnHide", 32286},      {"btnLookUp", 32288},         {"btnDefault", 32290},    {"lblDisplayLabel", 32301},
-    {"lblDisplay", 32303},   {"lblPrecision", 32305},      {"lblKeyFields", 32307},  {"lblLookUpDataSets", 32309},
+    {"btnHide", 32286},       {"btnLookUp", 32288},      {"btnDefault", 32290},   {"lblDisplayLabel", 32301},
+    {"lblDisplay", 32303},    {"lblPrecision", 32305},   {"lblKeyFields", 32307}, {"lblLookUpDataSets", 32309},
     {"lblLookUpKeys", 32311}, {"lblResultField", 32313},
 };
 constexpr TextRow kCaptions[] = {{"Settings", 32292}, {"Link", 32293}, {"NewFields", 32294}};
@@ -143,8 +143,7 @@ void TFieldsPage::Build(TfrmDbManager& manager) {
     LinkChosen([](TField& field, TComboBox& box) { field.SetLookupKeyFields(ChosenText(box)); }, *LookUpKeysBox());
   };
   ResultFieldBox()->OnChange = [this](TObject*) {
-    LinkChosen([](TField& field, TComboBox& box) { field.SetLookupResultField(ChosenText(box)); },
-               *ResultFieldBox());
+    LinkChosen([](TField& field, TComboBox& box) { field.SetLookupResultField(ChosenText(box)); }, *ResultFieldBox());
   };
   LookUpDataSetsBox()->OnChange = [this](TObject*) {
     LinkChosen(
@@ -255,8 +254,8 @@ bool TFieldsPage::ReadFieldDefs(bool persistent, bool opened) {
     // open has said it already.
     if (persistent) {
       Application->ShowException(EDatabaseError("The fields of " + fieldsDataSet_->Name() +
-                                                " stay as they are: their definitions cannot be read (" +
-                                                error.what() + ")"));
+                                                " stay as they are: their definitions cannot be read (" + error.what() +
+                                                ")"));
     } else if (opened) {
       Application->ShowException(error);
     }

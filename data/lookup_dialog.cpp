@@ -18,10 +18,21 @@ struct TypeEntry {
   TFieldType type;
 };
 constexpr TypeEntry kTypes[] = {
-    {"String", ftString},   {"Small Integer", ftSmallint}, {"Integer", ftInteger}, {"Word", ftWord},
-    {"Auto Increment", ftAutoInc}, {"Float", ftFloat},     {"Currency", ftCurrency}, {"BCD", ftBCD},
-    {"Boolean", ftBoolean}, {"DateTime", ftDateTime},      {"Date", ftDate},         {"Time", ftTime},
-    {"Blob", ftBlob},       {"Memo", ftMemo},              {"Graphic", ftGraphic},
+    {"String", ftString},
+    {"Small Integer", ftSmallint},
+    {"Integer", ftInteger},
+    {"Word", ftWord},
+    {"Auto Increment", ftAutoInc},
+    {"Float", ftFloat},
+    {"Currency", ftCurrency},
+    {"BCD", ftBCD},
+    {"Boolean", ftBoolean},
+    {"DateTime", ftDateTime},
+    {"Date", ftDate},
+    {"Time", ftTime},
+    {"Blob", ftBlob},
+    {"Memo", ftMemo},
+    {"Graphic", ftGraphic},
 };
 
 bool HasSize(TFieldType type) { return type == ftString || type == ftBlob || type == ftMemo || type == ftGraphic; }

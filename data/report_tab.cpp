@@ -81,9 +81,7 @@ TFolButton* TReportTab::AddButton() const { return LayoutControl<TFolButton>(Man
 TFolButton* TReportTab::DeleteButton() const { return LayoutControl<TFolButton>(Manager(), "btnDelete"); }
 TEdit* TReportTab::DataModuleName() const { return LayoutControl<TEdit>(Manager(), "edDataModuleName"); }
 
-TCustomFolDesignForm* TReportTab::DesignWindow() const {
-  return ObjectAs<TCustomFolDesignForm>(Manager().DataOwner());
-}
+TCustomFolDesignForm* TReportTab::DesignWindow() const { return ObjectAs<TCustomFolDesignForm>(Manager().DataOwner()); }
 
 void TReportTab::FillReportTab() {
   const TFlagScope filling(filling_);

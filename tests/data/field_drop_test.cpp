@@ -14,8 +14,8 @@
 #include "designer/files/modified_tag.h"
 #include "engine/model/report.h"
 #include "engine/printables/db_text.h"
-#include "engine/run/band_engine.h"
 #include "engine/printables/label.h"
+#include "engine/run/band_engine.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/dialog_hook.h"
 #include "platform/controls/edits.h"
@@ -180,6 +180,11 @@ TEST_P(FieldDropTest, ADataModulesFieldGoesOnlyOntoAReportThatLinksIt) {
   const std::vector<TQRDBText*> texts = ControlsOf<TQRDBText>(*detail_);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0]->DataSet(), customers_);
+
+  // An inactive manager takes no drops.
+  Manager().Perform(WM_ACTIVATE, WA_INACTIVE);
+  DragTo("Company", *detail_, {10, 30});
+  EXPECT_EQ(ControlsOf<TQRDBText>(*detail_).size(), 1u);
 }
 
 TEST_P(FieldDropTest, ADroppedLookupFieldPrintsTheLookedUpCompany) {

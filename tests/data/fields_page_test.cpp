@@ -180,7 +180,8 @@ TEST_P(FieldsPageTest, AQueryListsItsFieldsAndDataChangingSqlNeverRuns) {
     query->SetDatabaseName(Alias());
     query->SQL()->SetText(sql);
   };
-  addQuery("Companies", demo ? "SELECT CustNo, Company FROM CUSTOMER" : R"(SELECT "CustNo", "Company" FROM "CUSTOMER")");
+  addQuery("Companies",
+           demo ? "SELECT CustNo, Company FROM CUSTOMER" : R"(SELECT "CustNo", "Company" FROM "CUSTOMER")");
   addQuery("Purge", demo ? "DELETE FROM ORDERS" : R"(DELETE FROM "ORDERS")");
   orders_->Open();
   const Integer orders = orders_->RecordCount();

@@ -1,12 +1,11 @@
 // Lookup fields: the dialog that names them, adding one on the Fields tab,
 // setting its link there, and the link and looked-up value after the
 // datamodule is saved and read back.
-#include "data/lookup_dialog.h"
-
 #include <ostream>
 #include <string>
 
 #include "data/fields_page.h"
+#include "data/lookup_dialog.h"
 #include "designer/files/data_module_files.h"
 #include "designer/files/fol_data_module.h"
 #include "designer/files/modified_tag.h"
@@ -167,7 +166,8 @@ TEST_P(LookupFieldTest, TheLinkSetOnTheTabSurvivesSaveAndLoadAndLooksUpTheCompan
   const Integer custNo = orders->FieldByName("CustNo")->AsInteger();
   std::string company;
   for (customers->First(); !customers->Eof(); customers->Next())
-    if (customers->FieldByName("CustNo")->AsInteger() == custNo) company = customers->FieldByName("Company")->AsString();
+    if (customers->FieldByName("CustNo")->AsInteger() == custNo)
+      company = customers->FieldByName("Company")->AsString();
   EXPECT_FALSE(company.empty());
   EXPECT_EQ(read->AsString(), company);
 }

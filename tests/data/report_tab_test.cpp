@@ -76,8 +76,7 @@ class ReportTabTest : public ManagerWindowTest {
 TEST_P(ReportTabTest, ThePrimaryDataSetIsChosenAmongTheWindowsAndTheLinkedDataModulesDataSets) {
   OpenReportTab();
   TComboBox* box = ReportTab().DataSetBox();
-  EXPECT_EQ(Texts(*box->Items()),
-            (std::vector<std::string>{"[ None ]", "Local", "Sales.Customers", "Sales.Orders"}));
+  EXPECT_EQ(Texts(*box->Items()), (std::vector<std::string>{"[ None ]", "Local", "Sales.Customers", "Sales.Orders"}));
   EXPECT_EQ(box->ItemIndex(), 0);
   EXPECT_EQ(Texts(*ReportTab().DataModules()->Items()), std::vector<std::string>{"Sales"});
   EXPECT_FALSE(ReportTab().DeleteButton()->Enabled());
@@ -169,7 +168,8 @@ class DmLinkDialogTest : public ReportTabTest {
   void SetUp() override {
     ReportTabTest::SetUp();
     if (IsSkipped()) return;
-    for (const char* name : {"Stock", "Depot"}) held_.emplace_back(CreateUnique<TFolDataModule>(Application))->SetName(name);
+    for (const char* name : {"Stock", "Depot"})
+      held_.emplace_back(CreateUnique<TFolDataModule>(Application))->SetName(name);
     Create<TFolDataModuleLink>(window_)->SetDataModule(held_[1].get());
     dialog_ = CreateUnique<TfrmDmLink>(Application);
     dialog_->SetForm(window_);
