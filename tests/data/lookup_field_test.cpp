@@ -118,6 +118,17 @@ TEST_P(LookupFieldTest, CancellingTheDialogAddsNothingButMarksTheOwnerModified) 
   EXPECT_EQ(FieldsTab().Fields()->Items()->IndexOf("CompanyName"), -1);
 }
 
+TEST_P(LookupFieldTest, HidingALookupFieldDeletesItForGood) {
+  AddLookupField(mrOk);
+  ASSERT_NE(Field(Manager().WorkForm(), "CompanyName"), nullptr);
+  FieldsTab().HideClick();
+  EXPECT_EQ(Field(Manager().WorkForm(), "CompanyName"), nullptr);
+  EXPECT_EQ(orders_->FindField("CompanyName"), nullptr);
+  EXPECT_EQ(FieldsTab().Fields()->Items()->IndexOf("CompanyName"), -1);
+  EXPECT_EQ(FieldsTab().HiddenFields()->Items()->IndexOf("CompanyName"), -1);
+  EXPECT_FALSE(FieldsTab().LinkPage()->TabVisible());
+}
+
 TEST_P(LookupFieldTest, TheLinkSetOnTheTabSurvivesSaveAndLoadAndLooksUpTheCompany) {
   AddLookupField(mrOk);
   TListBox* list = FieldsTab().Fields();
