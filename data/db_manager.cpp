@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "data/dialog_parts.h"
+#include "data/fields_page.h"
+#include "data/report_tab.h"
 #include "designer/base/edit_panel_registry.h"
 #include "designer/base/fol_designer_base.h"
 #include "designer/base/fol_dsgn_panel.h"
 #include "designer/base/fol_edit_panel.h"
 #include "designer/files/fol_data_module.h"
 #include "designer/files/modified_tag.h"
+#include "designer/surface/fields_drag_hooks.h"
 #include "designer/texts/control_texts.h"
 #include "designer/texts/program_texts.h"
 #include "designer/widgets/fol_button.h"
@@ -114,6 +117,8 @@ TfrmDbManager::TfrmDbManager(TComponent* owner)
 
 TfrmDbManager::~TfrmDbManager() {
   if (frmDbManager == this) frmDbManager = nullptr;
+  FieldsDragOverHook = nullptr;
+  FieldsDragDropHook = nullptr;
 }
 
 void TfrmDbManager::InitComponents() {
@@ -123,6 +128,10 @@ void TfrmDbManager::InitComponents() {
   SetPosition(poScreenCenter);
   SetHelpContext(kHelpContext);
   BuildLayout(*this, kLayout);
+  fieldsPage_ = Create<TFieldsPage>(this);
+  fieldsPage_->Build(*this);
+  reportTab_ = Create<TReportTab>(this);
+  reportTab_->Build(*this);
   Toolbar()->SetPopupMenu(SettingsMenu());
   AddButton()->OnClick = [this](TObject*) {
     const TPoint corner = AddButton()->ClientToScreen(TPoint{0, AddButton()->Height()});
@@ -156,6 +165,8 @@ void TfrmDbManager::Language1Init() {
   addCaption_ = ShortCaption(kAddText);
   deleteCaption_ = ShortCaption(kDeleteText);
   showDataCaption_ = ShortCaption(kShowDataText);
+  fieldsPage_->SetTexts();
+  reportTab_->SetTexts();
 }
 
 void TfrmDbManager::FormCreate() {

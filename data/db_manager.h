@@ -14,11 +14,13 @@
 class TCustomFolDesigner;
 class TFolButton;
 class TFolDataModule;
+class TFieldsPage;
 class TFolEditPanel;
 class TListBox;
 class TPageControl;
 class TPanel;
 class TPopupMenu;
+class TReportTab;
 class TStatusBar;
 class TStringList;
 class TTabSheet;
@@ -84,6 +86,15 @@ class TfrmDbManager : public TForm {
   TStatusBar* StatusBar() const;
   TPopupMenu* AddMenu() const;
   TPopupMenu* SettingsMenu() const;
+  // The contents of the Fields tab and of the Report and Datamodule tabs.
+  TFieldsPage* FieldsTab() const { return fieldsPage_; }
+  TReportTab* ReportTab() const { return reportTab_; }
+
+  // The field drag hooks while the window is active: a field of the list
+  // may be dropped on a band or report of the edited report, or of a
+  // report that links the edited datamodule.
+  void FieldsDragOver(TObject* sender, TObject* source, Integer x, Integer y, TDragState state, bool& accept);
+  void FieldsDragDrop(TObject* sender, TObject* source, Integer x, Integer y);
 
   // The selection change of the dataset list.
   void DataSetsClick();
@@ -135,6 +146,8 @@ class TfrmDbManager : public TForm {
   TFolEditPanel* currentPanel_ = nullptr;
   TForm* workForm_ = nullptr;
   TNotifyEvent savedOnDestroy_;
+  TFieldsPage* fieldsPage_ = nullptr;
+  TReportTab* reportTab_ = nullptr;
 };
 
 // The program's manager; null until the main block makes it.

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "data/db_manager.h"
+#include "data/fields_page.h"
+#include "data/report_tab.h"
 #include "data/show_data_dialog.h"
 #include "designer/base/design_form.h"
 #include "designer/base/edit_panel_registry.h"
@@ -187,5 +189,12 @@ void TfrmDbManager::PagesChange() {
       Pages()->SetActivePage(DataModulePage());
     }
   }
-  // The Fields, Report and Datamodule tabs fill themselves here.
+  if (Pages()->ActivePage() == FieldsPage() && DataSets()->ItemIndex() >= 0) {
+    try {
+      fieldsPage_->ShowFields(static_cast<TDataSet*>(DataSets()->Items()->Objects(DataSets()->ItemIndex())));
+    } catch (const std::exception& error) {
+      Application->ShowException(error);
+    }
+  }
+  if (Pages()->ActivePage() == ReportPage()) reportTab_->FillReportTab();
 }

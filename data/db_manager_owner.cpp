@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "data/db_manager.h"
+#include "data/fields_page.h"
+#include "data/report_tab.h"
 #include "designer/base/fol_designer_base.h"
 #include "designer/base/fol_dsgn_panel.h"
 #include "designer/base/fol_edit_panel.h"
 #include "designer/base/main_form_base.h"
 #include "designer/files/component_naming.h"
 #include "designer/files/fol_data_module.h"
+#include "designer/surface/fields_drag_hooks.h"
 #include "designer/widgets/fol_button.h"
 #include "platform/controls/application.h"
 #include "platform/controls/list_box.h"
@@ -36,6 +39,7 @@ void TfrmDbManager::SetDataOwner(TComponent* value) {
     if (auto* dataModule = CurrentDataModule()) {
       if (dataModule->Name().empty()) SetDefaultComponentName(dataModule);
       AttachDataModule();
+      reportTab_->ShowDataModuleName();
     }
     DeleteButton()->SetEnabled(false);
     AddButton()->SetEnabled(dataOwner_ != nullptr);
@@ -83,6 +87,7 @@ void TfrmDbManager::ReleaseDataOwner() {
     currentPanel_->SetVisible(false);
   }
   DataSets()->Items()->Clear();
+  fieldsPage_->ShowFields(nullptr);
   if (auto* dataModule = CurrentDataModule()) {
     MoveAllComponents(workForm_, dataModule);
     workDesigner_->SetForm(nullptr);
@@ -117,6 +122,12 @@ void TfrmDbManager::Notification(TComponent* component, TOperation operation) {
 
 void TfrmDbManager::Activate() {
   TForm::Activate();
+  FieldsDragOverHook = [this](TObject* sender, TObject* source, Integer x, Integer y, TDragState state, bool& accept) {
+    FieldsDragOver(sender, source, x, y, state, accept);
+  };
+  FieldsDragDropHook = [this](TObject* sender, TObject* source, Integer x, Integer y) {
+    FieldsDragDrop(sender, source, x, y);
+  };
   if (CurrentDataModule() != nullptr && FolMainForm != nullptr) {
     FolMainForm->DisableReportCommands();
     FolMainForm->EnableCommands(kDataModuleCommands);
@@ -129,6 +140,8 @@ void TfrmDbManager::Activate() {
 
 void TfrmDbManager::Deactivate() {
   TForm::Deactivate();
+  FieldsDragOverHook = nullptr;
+  FieldsDragDropHook = nullptr;
   try {
     MoveComponentsToDataModule();
   } catch (const std::exception& error) {

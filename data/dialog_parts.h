@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/controls/buttons.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/form.h"
 #include "platform/controls/panels.h"
 
@@ -24,6 +25,16 @@ static void ModalButton(TButton& button) {
   panel.SetAlign(alBottom);
   panel.SetBevelOuter(bvNone);
 }
+
+// A panel without a bevel, aligned by `Align`.
+template <TAlign Align>
+static void AlignedPanel(TPanel& panel) {
+  panel.SetAlign(Align);
+  panel.SetBevelOuter(bvNone);
+}
+
+// A drop-down list (no typing) that keeps its items in their order.
+[[maybe_unused]] static void DropDownList(TComboBox& box) { box.SetStyle(csDropDownList); }
 
 // Gives the form its TLanguage "Language1", whose OnInit sets the form's
 // texts from the string table.

@@ -58,21 +58,16 @@ void MultiSelectList(TListBox& list) {
   list.SetMultiSelect(true);
 }
 
-void DropDownList(TComboBox& box) { box.SetStyle(csDropDownList); }
-
-void RightPanel(TPanel& panel) {
-  panel.SetAlign(alRight);
-  panel.SetBevelOuter(bvNone);
-}
-
+using folian_data::AlignedPanel;
 using folian_data::ButtonBar;
+using folian_data::DropDownList;
 using folian_data::ModalButton;
 
 constexpr TLayoutRow kLayout[] = {
     {LayoutClass<TPanel, ButtonBar>, "pnlButtons", "", 0, 0, 307, 33, "", ""},
     {LayoutClass<TButton, ModalButton<mrOk>>, "btnOk", "pnlButtons", 144, 4, 75, 25, "&Ok", ""},
     {LayoutClass<TButton>, "btnHelp", "pnlButtons", 224, 4, 75, 25, "&Help", ""},
-    {LayoutClass<TPanel, RightPanel>, "pnlRight", "", 150, 0, 157, 163, "", ""},
+    {LayoutClass<TPanel, AlignedPanel<alRight>>, "pnlRight", "", 150, 0, 157, 163, "", ""},
     {LayoutClass<TLabel>, "lblDataType", "pnlRight", 8, 8, 60, 13, "&Datatype", ""},
     {LayoutClass<TComboBox, DropDownList>, "cbDataType", "pnlRight", 8, 24, 141, 21, nullptr, ""},
     {LayoutClass<TRadioGroup>, "rgValue", "pnlRight", 8, 52, 141, 57, "", ""},

@@ -14,11 +14,18 @@
 
 #include "data/ask_query_params.h"
 #include "data/db_manager.h"
+#include "data/fields_page.h"
 #include "data/master_detail_dialog.h"
 #include "data/param_set_dialog.h"
 #include "data/show_data_dialog.h"
+#include "designer/base/fol_designer_base.h"
+#include "designer/files/data_module_link.h"
 #include "designer/files/fol_data_module.h"
+#include "designer/surface/fol_design.h"
+#include "engine/model/report.h"
 #include "platform/controls/dialog_hook.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/page_control.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -109,6 +116,43 @@ TEST_F(DialogScreenshotTest, ManagerScreenshot) {
   manager->SetCaptions(false);
   Shoot(*manager, "manager_glyphs");
   manager->SetDataOwner(nullptr);
+}
+
+// The manager on its Fields tab (the demo's customers made persistent, the
+// company hidden) and on its Report tab (a report linking the datamodule).
+TEST_F(DialogScreenshotTest, ManagerTabsScreenshot) {
+  auto* dataModule = Create<TFolDataModule>(owner_.get());
+  dataModule->SetName("Sales");
+  auto* customers = Create<TTable>(dataModule);
+  customers->SetName("Customers");
+  customers->SetDatabaseName("FolianDemo");
+  customers->SetTableName("CUSTOMER");
+  Create<TDataSource>(dataModule)->SetDataSet(customers);
+  TObjectPtr<TfrmDbManager> manager = CreateUnique<TfrmDbManager>(Application);
+  manager->SetDataOwner(dataModule);
+  manager->Pages()->SetActivePage(manager->FieldsPage());
+  manager->PagesChange();
+  TFieldsPage* fields = manager->FieldsTab();
+  fields->Fields()->SetItemIndex(1);
+  fields->HideClick();
+  fields->Fields()->SetItemIndex(0);
+  fields->FieldsClick();
+  Shoot(*manager, "manager_fields");
+
+  TObjectPtr<TfrmFolDesign> window = CreateUnique<TfrmFolDesign>(Application);
+  TCustomFolDesigner designer;
+  designer.SetForm(window.get());
+  window->SetDesigner(&designer);
+  window->SetCaption("Invoices.FTX");
+  Create<TFolDataModuleLink>(window.get())->SetDataModule(dataModule);
+  window->Report()->SetDataSet(customers);
+  manager->SetDataOwner(window.get());
+  manager->Pages()->SetActivePage(manager->ReportPage());
+  manager->PagesChange();
+  Shoot(*manager, "manager_report");
+  manager->SetDataOwner(nullptr);
+  window->SetDesigner(nullptr);
+  designer.SetForm(nullptr);
 }
 
 }  // namespace
