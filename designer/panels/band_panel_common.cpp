@@ -7,6 +7,7 @@
 #include "designer/panels/band_structure.h"
 #include "designer/panels/fol_editors.h"
 #include "designer/panels/panel_fonts.h"
+#include "designer/panels/panel_hints.h"
 #include "designer/widgets/fol_button.h"
 #include "designer/widgets/window_layout.h"
 #include "engine/model/band.h"
@@ -44,25 +45,25 @@ constexpr TBandRole kBandRoles[] = {
     {Kind::DropDown, 110, 32194, 32, nullptr, "BandType", kBand},
     {Kind::DropDown, 0, 32195, 10, nullptr, "ParentBand", kChildBand},
     {Kind::DropDown, 0, 32195, 57, nullptr, "Master", kSubDetail},
-    {Kind::DropDown, 0, 32196, 57, nullptr, "Master", kGroup},
+    {Kind::DropDown, 0, kHintMaster, 57, nullptr, "Master", kGroup},
     {Kind::DropDown, 0, 32197, 62, nullptr, "DataSet", kSubDetail},
     {Kind::Edit, 150, 32198, 58, nullptr, "Expression", kGroup},
-    {Kind::Dialog, 0, 32185, 58, "FOL_EDITOR", "ExprBuilder", kGroup},
+    {Kind::Dialog, 0, kHintBuilder, 58, "FOL_EDITOR", "ExprBuilder", kGroup},
     {Kind::DropDown, 0, 32199, 29, nullptr, "FooterBand", kGroup},
     {Kind::Switch, 0, 32200, 28, "FOL_HEADER", "HasHeader", kSubDetail},
     {Kind::Switch, 0, 32199, 27, "FOL_FOOTER", "HasFooter", kSubDetail},
     {Kind::Switch, 0, 32201, 23, "FOL_CHILD", "HasChild", kBand | kChildBand | kGroup},
-    {Kind::Switch, 0, 32186, 11, "FOL_PARENTFONT", "ParentFont", kAllBands},
-    {Kind::FontNames, 0, 32187, 21, nullptr, "FontName", kAllBands},
-    {Kind::FontSizes, 0, 32188, 22, nullptr, "FontSize", kAllBands},
-    {Kind::Switch, 0, 32189, 13, "FOL_FONTB", "FontBold", kAllBands},
-    {Kind::Switch, 0, 32190, 12, "FOL_FONTI", "FontItalic", kAllBands},
-    {Kind::Switch, 0, 32191, 14, "FOL_FONTU", "FontUnderline", kAllBands},
+    {Kind::Switch, 0, kHintParentFont, 11, "FOL_PARENTFONT", "ParentFont", kAllBands},
+    {Kind::FontNames, 0, kHintFontName, 21, nullptr, "FontName", kAllBands},
+    {Kind::FontSizes, 0, kHintFontSize, 22, nullptr, "FontSize", kAllBands},
+    {Kind::Switch, 0, kHintBold, 13, "FOL_FONTB", "FontBold", kAllBands},
+    {Kind::Switch, 0, kHintItalic, 12, "FOL_FONTI", "FontItalic", kAllBands},
+    {Kind::Switch, 0, kHintUnderline, 14, "FOL_FONTU", "FontUnderline", kAllBands},
     {Kind::Switch, 0, 32202, 30, "FOL_NEWCOLUMN", "ForceNewColumn", kAllBands},
     {Kind::Switch, 0, 32203, 31, "FOL_NEWPAGE", "ForceNewPage", kAllBands},
     {Kind::Switch, 0, 32204, 33, "FOL_ALIGNTOBOTTOM", "AlignToBottom", kAllBands},
     {Kind::BackColor, 0, 32192, 26, "FOL_COLOR", "Color", kAllBands},
-    {Kind::Frame, 0, 32193, 9, "FOL_FRAME", "Frame", kAllBands},
+    {Kind::Frame, 0, kHintFrame, 9, "FOL_FRAME", "Frame", kAllBands},
 };
 
 // The rows with the names they point at, made once.

@@ -9,6 +9,7 @@
 #include "designer/panels/fol_editors.h"
 #include "designer/panels/memo_editor.h"
 #include "designer/panels/panel_fonts.h"
+#include "designer/panels/panel_hints.h"
 #include "designer/panels/rich_editor.h"
 #include "designer/widgets/drop_down.h"
 #include "designer/widgets/fol_button.h"
@@ -21,29 +22,8 @@ namespace {
 
 using Kind = TEditorControlKind;
 
-// Hints of the panels' controls; the font and frame hints are those of the
-// other panels.
-enum THint : int {
-  hParentFont = 32186,
-  hFontName = 32187,
-  hFontSize = 32188,
-  hBold = 32189,
-  hItalic = 32190,
-  hUnderline = 32191,
-  hFrame = 32193,
-  hEditText = 32560,
-  hField = 32561,
-  hWordWrap = 32562,
-  hTextColor = 32566,
-  hBackColor = 32567,
-  hAlignToBand = 32571,
-  hAlignLeft = 32572,
-  hAlignCenter = 32573,
-  hAlignRight = 32574,
-  hTransparent = 32575,
-  hAutoSize = 32576,
-  hAutoStretch = 32577,
-};
+// The memo panels' own hint in the string table.
+constexpr int kHintEditText = 32560;
 
 // The controls by role, as the three panels have them (null: the panel has
 // no such control), in the order of kPanels; each panel's controls stand in
@@ -60,31 +40,31 @@ struct TRoleRow {
 };
 
 constexpr TRoleRow kRoles[] = {
-    {Kind::Dialog, 0, hEditText, 4, "FOL_EDITOR", "QrMemoLines", "QrRichTextLines", nullptr},
-    {Kind::DropDown, 160, hField, 2, nullptr, nullptr, nullptr, "QrDbRichTextField"},
-    {Kind::Switch, 0, hWordWrap, 60, "FOL_WORDWRAP", "QrMemoWordWrap", nullptr, nullptr},
-    {Kind::Switch, 0, hParentFont, 11, "FOL_PARENTFONT", "QrMemoParentFont", nullptr, nullptr},
-    {Kind::FontNames, 0, hFontName, 21, nullptr, "QrMemoFontName", "QrRichTextFontName", "QrDbRichTextFontName"},
-    {Kind::FontSizes, 0, hFontSize, 22, nullptr, "QrMemoFontSize", "QrRichTextFontSize", "QrDbRichTextFontSize"},
-    {Kind::TextColor, 0, hTextColor, 24, "FOL_FONTCOLOR", "QrMemoTxtColor", "QrRichTextTxtColor",
+    {Kind::Dialog, 0, kHintEditText, 4, "FOL_EDITOR", "QrMemoLines", "QrRichTextLines", nullptr},
+    {Kind::DropDown, 160, kHintField, 2, nullptr, nullptr, nullptr, "QrDbRichTextField"},
+    {Kind::Switch, 0, kHintWordWrap, 60, "FOL_WORDWRAP", "QrMemoWordWrap", nullptr, nullptr},
+    {Kind::Switch, 0, kHintParentFont, 11, "FOL_PARENTFONT", "QrMemoParentFont", nullptr, nullptr},
+    {Kind::FontNames, 0, kHintFontName, 21, nullptr, "QrMemoFontName", "QrRichTextFontName", "QrDbRichTextFontName"},
+    {Kind::FontSizes, 0, kHintFontSize, 22, nullptr, "QrMemoFontSize", "QrRichTextFontSize", "QrDbRichTextFontSize"},
+    {Kind::TextColor, 0, kHintTextColor, 24, "FOL_FONTCOLOR", "QrMemoTxtColor", "QrRichTextTxtColor",
      "QrDbRichTextTxtColor"},
-    {Kind::BackColor, 0, hBackColor, 26, "FOL_COLOR", "QrMemoBckColor", "QrRichTextBckColor", "QrDbRichTextBckColor"},
-    {Kind::Switch, 0, hBold, 13, "FOL_FONTB", "QrMemoFontBold", "QrRichTextFontBold", "QrDbRichTextFontBold"},
-    {Kind::Switch, 0, hItalic, 12, "FOL_FONTI", "QrMemoFontItalic", "QrRichTextFontItalic", "QrDbRichTextFontItalic"},
-    {Kind::Switch, 0, hUnderline, 14, "FOL_FONTU", "QrMemoFontUnderLine", "QrRichTextFontUnderLine",
+    {Kind::BackColor, 0, kHintBackColor, 26, "FOL_COLOR", "QrMemoBckColor", "QrRichTextBckColor", "QrDbRichTextBckColor"},
+    {Kind::Switch, 0, kHintBold, 13, "FOL_FONTB", "QrMemoFontBold", "QrRichTextFontBold", "QrDbRichTextFontBold"},
+    {Kind::Switch, 0, kHintItalic, 12, "FOL_FONTI", "QrMemoFontItalic", "QrRichTextFontItalic", "QrDbRichTextFontItalic"},
+    {Kind::Switch, 0, kHintUnderline, 14, "FOL_FONTU", "QrMemoFontUnderLine", "QrRichTextFontUnderLine",
      "QrDbRichTextFontUnderLine"},
-    {Kind::Switch, 0, hAlignToBand, 34, "FOL_ALIGNTOBAND", "QrMemoAlign2Band", nullptr, nullptr},
-    {Kind::Choice, 0, hAlignLeft, 15, "FOL_ALIGNL", "QrMemoAlignmentL", "QrRichTextAlignmentL",
+    {Kind::Switch, 0, kHintAlignToBand, 34, "FOL_ALIGNTOBAND", "QrMemoAlign2Band", nullptr, nullptr},
+    {Kind::Choice, 0, kHintAlignLeft, 15, "FOL_ALIGNL", "QrMemoAlignmentL", "QrRichTextAlignmentL",
      "QrDbRichTextAlignmentL"},
-    {Kind::Choice, 0, hAlignCenter, 16, "FOL_ALIGNC", "QrMemoAlignmentC", "QrRichTextAlignmentC",
+    {Kind::Choice, 0, kHintAlignCenter, 16, "FOL_ALIGNC", "QrMemoAlignmentC", "QrRichTextAlignmentC",
      "QrDbRichTextAlignmentC"},
-    {Kind::Choice, 0, hAlignRight, 17, "FOL_ALIGNR", "QrMemoAlignmentR", "QrRichTextAlignmentR",
+    {Kind::Choice, 0, kHintAlignRight, 17, "FOL_ALIGNR", "QrMemoAlignmentR", "QrRichTextAlignmentR",
      "QrDbRichTextAlignmentR"},
-    {Kind::Switch, 0, hTransparent, 18, "FOL_TRANSPARENT", "QrMemoTransparent", nullptr, nullptr},
-    {Kind::Switch, 0, hAutoSize, 19, "FOL_AUTOSIZE", "QrMemoAutoSize", nullptr, nullptr},
-    {Kind::Switch, 0, hAutoStretch, 20, "FOL_AUTOSTRETCH", "QrMemoAutoStretch", "QrRichTextAutoStretch",
+    {Kind::Switch, 0, kHintTransparent, 18, "FOL_TRANSPARENT", "QrMemoTransparent", nullptr, nullptr},
+    {Kind::Switch, 0, kHintAutoSize, 19, "FOL_AUTOSIZE", "QrMemoAutoSize", nullptr, nullptr},
+    {Kind::Switch, 0, kHintAutoStretch, 20, "FOL_AUTOSTRETCH", "QrMemoAutoStretch", "QrRichTextAutoStretch",
      "QrDbRichTextAutoStretch"},
-    {Kind::Frame, 0, hFrame, 9, "FOL_FRAME", "QrmemoFrame", "QrRichTextFrame", "QrDbRichTextFrame"},
+    {Kind::Frame, 0, kHintFrame, 9, "FOL_FRAME", "QrmemoFrame", "QrRichTextFrame", "QrDbRichTextFrame"},
 };
 
 

@@ -3,6 +3,7 @@
 #include "designer/base/design_form.h"
 #include "designer/base/main_form_base.h"
 #include "designer/panels/fol_editors.h"
+#include "designer/panels/panel_hints.h"
 #include "designer/texts/control_texts.h"
 #include "designer/widgets/window_layout.h"
 #include "engine/model/page.h"
@@ -28,7 +29,7 @@ constexpr TEditorControlRow kReportRows[] = {
     {"edQRReport", "QRReportCopies", Kind::SpinEdit, 0, 32206, 6, nullptr},
     {"edQRReport", "QRReportRuler", Kind::CheckBox, 0, kRulerText + 1, 5, nullptr},
     {"edQRReport", "QRReportSetup", Kind::Dialog, 0, 32207, 0, "FOL_REPORTSETUP"},
-    {"edQRReport", "QRReportFrame", Kind::Frame, 0, 32193, 9, "FOL_FRAME"},
+    {"edQRReport", "QRReportFrame", Kind::Frame, 0, kHintFrame, 9, "FOL_FRAME"},
 };
 
 TEdit& Title(const TfrmFolEditors& editors) { return *LayoutControl<TEdit>(editors, "QRReportReportTitle"); }

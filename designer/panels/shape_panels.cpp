@@ -2,6 +2,7 @@
 
 #include "designer/panels/enum_lists.h"
 #include "designer/panels/field_list.h"
+#include "designer/panels/panel_hints.h"
 #include "designer/panels/table_panels.h"
 #include "designer/panels/typed_panel.h"
 #include "designer/widgets/fol_button.h"
@@ -33,18 +34,18 @@ constexpr TEditorControlRow kControls[] = {
     {kShape, "QrShapePenStyle", Kind::DropDown, 0, 32706, 39, nullptr},
     {kShape, "QrShapePenColor", Kind::TextColor, 0, 32707, 37, "FOL_COLOR"},
     {kShape, "QrShapePenWidth", Kind::LineWidth, 0, 32708, 40, nullptr},
-    {kShape, "QrShapeFrame", Kind::Frame, 0, 32709, 9, "FOL_FRAME"},
+    {kShape, "QrShapeFrame", Kind::Frame, 0, kHintFrame, 9, "FOL_FRAME"},
 
     {kImage, "QrImagePicture", Kind::Dialog, 0, 32710, 55, "FOL_PICTURE"},
-    {kImage, "QrImageCenter", Kind::Switch, 0, 32712, 16, "FOL_ALIGNC", 1},
-    {kImage, "QrImageAutoSize", Kind::Switch, 0, 32713, 19, "FOL_AUTOSIZE", 2},
-    {kImage, "QrImageStretch", Kind::Switch, 0, 32714, 20, "FOL_AUTOSTRETCH", 2},
-    {kImage, "QrImageFrame", Kind::Frame, 0, 32709, 9, "FOL_FRAME"},
+    {kImage, "QrImageCenter", Kind::Switch, 0, kHintAlignCenter, 16, "FOL_ALIGNC", 1},
+    {kImage, "QrImageAutoSize", Kind::Switch, 0, kHintAutoSize, 19, "FOL_AUTOSIZE", 2},
+    {kImage, "QrImageStretch", Kind::Switch, 0, kHintAutoStretch, 20, "FOL_AUTOSTRETCH", 2},
+    {kImage, "QrImageFrame", Kind::Frame, 0, kHintFrame, 9, "FOL_FRAME"},
 
-    {kDbImage, "QrDbImageField", Kind::DropDown, 120, 32711, 2, nullptr},
-    {kDbImage, "QrDbImageCenter", Kind::Switch, 0, 32712, 16, "FOL_ALIGNC", 1},
-    {kDbImage, "QrDbImageStretch", Kind::Switch, 0, 32714, 20, "FOL_AUTOSTRETCH", 2},
-    {kDbImage, "QrDbImageFrame", Kind::Frame, 0, 32709, 9, "FOL_FRAME"},
+    {kDbImage, "QrDbImageField", Kind::DropDown, 120, kHintField, 2, nullptr},
+    {kDbImage, "QrDbImageCenter", Kind::Switch, 0, kHintAlignCenter, 16, "FOL_ALIGNC", 1},
+    {kDbImage, "QrDbImageStretch", Kind::Switch, 0, kHintAutoStretch, 20, "FOL_AUTOSTRETCH", 2},
+    {kDbImage, "QrDbImageFrame", Kind::Frame, 0, kHintFrame, 9, "FOL_FRAME"},
 };
 
 constexpr char kPictureFilter[] =

@@ -2,6 +2,7 @@
 
 #include "designer/panels/enum_lists.h"
 #include "designer/panels/frame_picker.h"
+#include "designer/panels/panel_hints.h"
 #include "designer/panels/typed_panel.h"
 #include "designer/widgets/fol_button.h"
 #include "engine/printables/table_printables.h"
@@ -32,7 +33,7 @@ constexpr TEditorControlRow kControls[] = {
     {kHeader, "QrHeaderC4", Kind::Swatch, 0, 32718, 0, nullptr},
     {kHeader, "qrHeaderOLineWidth", Kind::LineWidth, 0, 32719, 40, nullptr},
     {kHeader, "qrHeaderILineWidth", Kind::LineWidth, 0, 32720, 56, nullptr},
-    {kHeader, "QrHeaderFrame", Kind::Dialog, 0, 32709, 53, "FOL_FRAME"},
+    {kHeader, "QrHeaderFrame", Kind::Dialog, 0, kHintFrame, 53, "FOL_FRAME"},
 
     {kLine, "QrLineHeader", Kind::DropDown, 0, 32721, 53, nullptr},
     {kLine, "QrLineAutoColumns", Kind::Button, 0, 32722, 54, "FOL_VERTLINES"},

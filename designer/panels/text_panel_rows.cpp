@@ -3,41 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "designer/panels/panel_hints.h"
 #include "designer/panels/text_change_codes.h"
 
 namespace {
 
 using Kind = TEditorControlKind;
 
-// Hints of the text panels' controls in the string table: those the band
-// panels share, then the text panels' own.
+// The text panels' own hints in the string table.
 enum : int {
-  kHintBuilder = 32185,
-  kHintParentFont = 32186,
-  kHintFontName = 32187,
-  kHintFontSize = 32188,
-  kHintBold = 32189,
-  kHintItalic = 32190,
-  kHintUnderline = 32191,
-  kHintFrame = 32193,
-  kHintMaster = 32196,
   kHintCaption = 33101,
-  kHintField,
-  kHintMask,
+  kHintMask = 33103,
   kHintTrailer,
   kHintSysDataKind,
   kHintExpression,
-  kHintWordWrap,
-  kHintResetAfterPrint,
-  kHintTextColor,
-  kHintBackColor,
-  kHintAlignToBand,
-  kHintAlignLeft,
-  kHintAlignCenter,
-  kHintAlignRight,
-  kHintTransparent,
-  kHintAutoSize,
-  kHintAutoStretch,
+  kHintResetAfterPrint = 33108,
 };
 
 // One control of a panel: its name after the panel's prefix.
