@@ -21,7 +21,6 @@
 #include "platform/controls/page_control.h"
 #include "platform/controls/speed_button.h"
 #include "platform/rtl/files.h"
-#include "shell/pending_windows.h"
 #include "shell/question_window.h"
 #include "shell/vcl_bar.h"
 #include "tests/shell/main_window_fixture.h"

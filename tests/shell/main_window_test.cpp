@@ -29,7 +29,6 @@
 #include "platform/controls/speed_button.h"
 #include "platform/controls/window_functions.h"
 #include "shell/panel_manager.h"
-#include "shell/pending_windows.h"
 #include "shell/vcl_bar.h"
 #include "tests/shell/main_window_fixture.h"
 #include "tests/support/param_names.h"
