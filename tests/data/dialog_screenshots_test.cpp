@@ -1,13 +1,9 @@
-// The parameter dialog, the master-detail dialog and the data browser on
-// the demo database, painted to BMP files for looking at. Runs only when
-// FOLIAN_SCREENSHOT_DIR names a folder; meant for a real X server:
+// The parameter dialog, the master-detail dialog, the data browser and the
+// manager's tabs on the demo database, kept as pictures for looking at.
+// Runs only when FOLIAN_SCREENSHOT_DIR names a folder; meant for a real X
+// server:
 //   FOLIAN_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a
 //   folian_tests_data --gtest_filter='*Screenshot*'
-// PaintTo draws the controls the program paints itself; for the native
-// ones too, FOLIAN_SCREENSHOT_GRAB may name a command that is run as
-// "<command> <file>.png <left> <top> <width> <height>" while the window is
-// on the screen.
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,9 +25,9 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/rtl/string_list.h"
 #include "tests/data/data_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace folian::test {
 namespace {
@@ -40,26 +36,13 @@ class DialogScreenshotTest : public DataManagerTest {
  protected:
   void SetUp() override {
     DataManagerTest::SetUp();
-    const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
-    if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the screenshots";
-    folder_ = folder;
+    folder_ = ScreenshotFolder();
+    if (folder_.empty()) GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the screenshots";
   }
-  // Shows the form, lets it paint and writes it to <name>.bmp.
+  // Shows the form at its normal size and keeps it as <name>.png.
   TModalResult Shoot(TForm& form, const std::string& name) {
     if (form.WindowState() == wsMaximized) form.SetWindowState(wsNormal);
-    form.Show();
-    Pump();
-    TObjectPtr<TBitmap> shot = CreateUnique<TBitmap>();
-    shot->SetSize(form.Width(), form.Height());
-    form.PaintTo(shot->Canvas()->Handle(), 0, 0);
-    shot->SaveToFile((folder_ / (name + ".bmp")).string());
-    if (const char* grab = std::getenv("FOLIAN_SCREENSHOT_GRAB")) {
-      const std::string command = std::string(grab) + " '" + (folder_ / (name + ".png")).string() + "' " +
-                                  std::to_string(form.Left()) + " " + std::to_string(form.Top()) + " " +
-                                  std::to_string(form.Width()) + " " + std::to_string(form.Height());
-      EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    }
-    form.Hide();
+    KeepWindowPicture(form, folder_, name);
     return mrOk;
   }
   // The demo's orders as the detail of its customers.

@@ -4,7 +4,6 @@
 //   folian_tests_designer --gtest_filter='*Screenshot*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/user_input.h"
 #include "tests/designer/panels_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace folian::test {
 namespace {
@@ -26,17 +26,10 @@ class PanelsScreenshotTest : public PanelsTest {
  protected:
   void SetUp() override {
     PanelsTest::SetUp();
-    const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
-    if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
-    folder_ = folder;
+    folder_ = ScreenshotFolder();
+    if (folder_.empty()) GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
   }
-  // Shows the window, lets it paint and keeps what it shows as `name`.png.
-  void Keep(TForm& window, const std::string& name) {
-    window.Show();
-    for (int i = 0; i < 20; ++i) Application->ProcessMessages();
-    SaveWindowPicture(window, (folder_ / (name + ".png")).string());
-    window.Hide();
-  }
+  void Keep(TForm& window, const std::string& name) { KeepWindowPicture(window, folder_, name); }
 
   std::filesystem::path folder_;
 };

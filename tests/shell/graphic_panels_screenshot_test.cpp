@@ -2,12 +2,10 @@
 // control in its tool strip, taken only when FOLIAN_SCREENSHOT_DIR names a
 // folder (meant for a real X server):
 //   FOLIAN_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x900x24"
-//     build/test/tests/folian_tests_shell --gtest_filter='*GraphicPanelsScreenshot*'
+//     build/test/tests/folian_tests_shell --gtest_filter='*GraphicPanelsScreenshots*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 #include "designer/base/design_form.h"
 #include "engine/model/band.h"
@@ -17,57 +15,34 @@
 #include "engine/printables/image.h"
 #include "engine/printables/shape.h"
 #include "engine/printables/table_printables.h"
-#include "platform/controls/user_input.h"
 #include "tests/shell/main_window_fixture.h"
+#include "tests/shell/panel_pictures.h"
 
 namespace folian::test {
 namespace {
 
-class GraphicPanelsScreenshotTest : public MainWindowTest {
- protected:
-  // A T on the detail band.
-  template <typename T>
-  T* Add() {
-    auto* control = Create<T>(window_);
-    control->SetParent(band_);
+TEST_F(MainWindowTest, GraphicPanelsScreenshots) {
+  const std::filesystem::path folder = ScreenshotFolder();
+  if (folder.empty()) GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
+  TCustomFolDesignForm* window = NewReport();
+  window->Report()->Bands()->SetHasDetail(true);
+  TQRCustomBand* band = window->Report()->FindBand(rbDetail);
+  auto add = [window, band]<typename T>(T* control) {
+    control->SetParent(band);
     return control;
-  }
-  // The control selected alone, its panel shown in the strip.
-  void Keep(TControl* control, const std::string& name) {
-    window_->Selection().Clear();
-    window_->Selection().Add(control);
-    Main().ShowSelectionEditor();
-    for (int i = 0; i < 20; ++i) Pump();
-    SaveWindowPicture(Main(), (folder_ / (name + ".png")).string());
-  }
-
-  std::filesystem::path folder_;
-  TCustomFolDesignForm* window_ = nullptr;
-  TQRCustomBand* band_ = nullptr;
-};
-
-TEST_F(GraphicPanelsScreenshotTest, GraphicPanelsScreenshots) {
-  const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
-  if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
-  folder_ = folder;
-  Main().Show();
-  window_ = NewReport();
-  window_->Report()->Bands()->SetHasDetail(true);
-  band_ = window_->Report()->FindBand(rbDetail);
-  auto* header = Add<TQrHeader>();
+  };
+  auto* header = add(Create<TQrHeader>(window));
   header->SetName("Header1");
-  Keep(Add<TQRShape>(), "panel_shape");
-  Keep(Add<TQRImage>(), "panel_image");
-  Keep(Add<TQRDBImage>(), "panel_db_image");
-  Keep(header, "panel_table_header");
-  auto* line = Add<TQrLine>();
+  auto* line = add(Create<TQrLine>(window));
   line->SetHeader(header);
-  Keep(line, "panel_table_line");
-  auto* footer = Add<TQrFooter>();
+  auto* footer = add(Create<TQrFooter>(window));
   footer->SetHeader(header);
-  Keep(footer, "panel_table_footer");
-  window_->Selection().Clear();
-  Main().HideSelectionEditor();
+  const PanelShot shots[] = {
+      {add(Create<TQRShape>(window)), "panel_shape"},     {add(Create<TQRImage>(window)), "panel_image"},
+      {add(Create<TQRDBImage>(window)), "panel_db_image"}, {header, "panel_table_header"},
+      {line, "panel_table_line"},                          {footer, "panel_table_footer"},
+  };
+  KeepPanelPictures(Main(), *window, shots, folder);
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 // FOLIAN_SCREENSHOT_DIR names a folder; meant for a real X server:
 //   ASAN_OPTIONS=intercept_strndup=0 FOLIAN_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb
 //     xvfb-run -a -s "-screen 0 1280x900x24"
-//     build/test/tests/folian_tests_shell --gtest_filter='*MemoPanelsScreenshot*'
+//     build/test/tests/folian_tests_shell --gtest_filter='*MemoPanelsScreenshots*'
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 
 #include "designer/base/design_form.h"
 #include "designer/panels/rich_editor.h"
@@ -17,43 +18,26 @@
 #include "engine/printables/rich_text.h"
 #include "platform/richtext/rich_edit.h"
 #include "tests/shell/main_window_fixture.h"
+#include "tests/shell/panel_pictures.h"
 #include "tests/support/screenshots.h"
 
 namespace folian::test {
 namespace {
 
-class MemoPanelsScreenshotTest : public MainWindowTest {
- protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    folder_ = ScreenshotFolder();
-    if (folder_.empty()) GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
-  }
-  // A control of class T on the detail band of a new report, selected, with
-  // its panel in the tool strip.
-  template <typename T>
-  T* ShowPanelOf() {
-    TCustomFolDesignForm* window = NewReport();
-    window->Report()->Bands()->SetHasDetail(true);
-    auto* control = Create<T>(window);
-    control->SetParent(window->Report()->FindBand(rbDetail));
-    window->Selection().Clear();
-    window->Selection().Add(control);
-    Main().ShowSelectionEditor();
-    return control;
-  }
-
-  std::filesystem::path folder_;
-};
-
-TEST_F(MemoPanelsScreenshotTest, ThePanelsInTheToolStripAndTheRichTextEditor) {
-  ShowPanelOf<TQRMemo>()->Font()->SetStyle({fsBold});
-  Main().ShowSelectionEditor();  // the panel reads the bold memo again
-  KeepWindowPicture(Main(), folder_, "memo_panel");
-  ShowPanelOf<TQRRichText>();
-  KeepWindowPicture(Main(), folder_, "rich_text_panel");
-  ShowPanelOf<TQRDBRichText>();
-  KeepWindowPicture(Main(), folder_, "db_rich_text_panel");
+TEST_F(MainWindowTest, MemoPanelsScreenshotsAndTheRichTextEditor) {
+  const std::filesystem::path folder = ScreenshotFolder();
+  if (folder.empty()) GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the pictures";
+  TCustomFolDesignForm* window = NewReport();
+  window->Report()->Bands()->SetHasDetail(true);
+  TQRCustomBand* band = window->Report()->FindBand(rbDetail);
+  auto* memo = Create<TQRMemo>(window);
+  memo->Font()->SetStyle({fsBold});
+  auto* richText = Create<TQRRichText>(window);
+  auto* dbRichText = Create<TQRDBRichText>(window);
+  for (TControl* control : std::initializer_list<TControl*>{memo, richText, dbRichText}) control->SetParent(band);
+  const PanelShot shots[] = {
+      {memo, "memo_panel"}, {richText, "rich_text_panel"}, {dbRichText, "db_rich_text_panel"}};
+  KeepPanelPictures(Main(), *window, shots, folder);
 
   TObjectPtr<TfrmRTFEdit> editor(Create<TfrmRTFEdit>(Application));
   TRichEdit& text = *editor->Editor();
@@ -66,7 +50,7 @@ TEST_F(MemoPanelsScreenshotTest, ThePanelsInTheToolStripAndTheRichTextEditor) {
   text.Paragraph()->SetLeftIndent(15);
   text.Paragraph()->SetRightIndent(30);
   editor->SelectionChange();
-  KeepWindowPicture(*editor, folder_, "rich_text_editor");
+  KeepWindowPicture(*editor, folder, "rich_text_editor");
 }
 
 }  // namespace

@@ -4,21 +4,20 @@
 //     build/test/tests/folian_tests_shell --gtest_filter='*WizardScreenshot*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "designer/base/design_form.h"
 #include "platform/controls/user_input.h"
 #include "tests/shell/report_wizard_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace folian::test {
 namespace {
 
 TEST_F(ReportWizardTest, WizardScreenshots) {
-  const char* folder = std::getenv("FOLIAN_SCREENSHOT_DIR");
-  if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the screenshots";
-  const std::filesystem::path dir(folder);
+  const std::filesystem::path dir = ScreenshotFolder();
+  if (dir.empty()) GTEST_SKIP() << "set FOLIAN_SCREENSHOT_DIR to take the screenshots";
   const auto picture = [&](TWinControl& window, const std::string& name) {
     for (int i = 0; i < 10; ++i) Pump();
     SaveWindowPicture(window, (dir / name).string());
