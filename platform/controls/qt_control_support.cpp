@@ -53,9 +53,12 @@ void ApplyFont(TControl& control, QWidget& widget) {
   widget.setFont(ToQFont(*control.Font()));
   QPalette palette = widget.palette();
   const QColor text = ToQColor(control.Font()->Color());
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::ButtonText, text);
+  // A disabled control keeps the style's grey text.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, text);
+    palette.setColor(group, QPalette::Text, text);
+    palette.setColor(group, QPalette::ButtonText, text);
+  }
   widget.setPalette(palette);
 }
 
