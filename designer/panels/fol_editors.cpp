@@ -68,7 +68,9 @@ void TfrmFolEditors::InitPanel(const TEditorPanel& panel) {
 }
 
 void TfrmFolEditors::RunSetter(const TEditorPanel& panel, TComponent* component) {
-  if (ChangeCode == kChangeReread) panel.panel->Init();
+  // Only the panel's controls are read again: the focus and the caret stay
+  // where the user is typing.
+  if (ChangeCode == kChangeReread) InitPanel(panel);
   if (component == nullptr || !component->InheritsFrom(panel.def.edits)) return;
   panel.def.write(*component);
 }

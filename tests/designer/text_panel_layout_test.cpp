@@ -12,6 +12,7 @@
 #include "designer/widgets/fol_panel.h"
 #include "engine/printables/label.h"
 #include "platform/controls/edits.h"
+#include "platform/controls/user_input.h"
 #include "tests/designer/text_panels_fixture.h"
 
 namespace folian::test {
@@ -106,6 +107,17 @@ TEST_F(TextPanelsTest, AlignToBandMovesTheControlToItsBandAtOnce) {
   alignToBand.Click();
   EXPECT_TRUE(label->AlignToBand());
   EXPECT_EQ(label->Left(), band_->ClientWidth() - label->Width());
+}
+
+TEST_F(TextPanelsTest, ACaptionTypedKeyByKeyKeepsEveryKey) {
+  auto* label = Add<TQRLabel>();
+  label->SetCaption("Old");
+  editors_->Show();
+  Panel("edQrLabel").Init();  // selects the whole caption, as a new selection does
+  auto& caption = On<TEdit>("QrLabelCaption");
+  for (const char* key : {"N", "e", "w"}) DeliverText(caption, key);
+  EXPECT_EQ(label->Caption(), "New") << "each key's apply leaves the caret where it was";
+  EXPECT_EQ(caption.GetText(), "New");
 }
 
 TEST_F(TextPanelsTest, TheAlignmentChoicesKeepExactlyOneDown) {
