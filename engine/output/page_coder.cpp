@@ -108,6 +108,12 @@ void TQRCompress::Compress(const Byte* data, std::size_t count) {
   };
   RootLeaf top = LeafAtRoot();
   for (std::size_t i = 0; i < count; ++i) {
+    // Before every byte, the byte at the root too: a long run of it fills
+    // the chunk one bit at a time.
+    if (static_cast<std::size_t>(out - output.data()) >= kOutputChunk) {
+      stream_.WriteBuffer(output.data(), out - output.data());
+      out = output.data();
+    }
     if (data[i] == top.value) {
       emit(static_cast<std::uint64_t>(top.side), 1);
       continue;
@@ -119,8 +125,9 @@ void TQRCompress::Compress(const Byte* data, std::size_t count) {
     unsigned length = 0;
     std::size_t pieceCount = 0;
     unsigned inPieces = 0;
-    // One step up the path: false while the root is not reached.
-    auto step = [&]() {
+    // One step up the path: false while the root is not reached. Inlined
+    // by force: the release build's link-time inliner left it a call per step.
+    auto step = [&]() __attribute__((always_inline)) {
       if (sa <= 1) {
         path = (path << 1) | (sa & 1);
         ++length;
@@ -160,10 +167,6 @@ void TQRCompress::Compress(const Byte* data, std::size_t count) {
     while (pieceCount > 0) {
       --pieceCount;
       emit(pieces[pieceCount], pieceLengths[pieceCount]);
-    }
-    if (static_cast<std::size_t>(out - output.data()) >= kOutputChunk) {
-      stream_.WriteBuffer(output.data(), out - output.data());
-      out = output.data();
     }
   }
   bits_ = bits;
