@@ -129,9 +129,10 @@ void TQRCompress::Compress(const Byte* data, std::size_t count) {
     unsigned length = 0;
     std::size_t pieceCount = 0;
     unsigned inPieces = 0;
-    // One step up the path: false while the root is not reached. Inlined
-    // by force: the release build's link-time inliner left it a call per step.
-    auto step = [&]() __attribute__((always_inline)) {
+    // One step up the path: false while the root is not reached. The first
+    // step starts at the leaf, which has no children to move. Inlined by
+    // force: the release build's link-time inliner left it a call per step.
+    auto step = [&](bool atLeaf = false) __attribute__((always_inline)) {
       const std::size_t sa = link & 0xffff;
       if (sa <= 1) {
         path = (path << 1) | (sa & 1);
@@ -150,11 +151,13 @@ void TQRCompress::Compress(const Byte* data, std::size_t count) {
       child[away] = static_cast<Word>(a);
       child[sa] = static_cast<Word>(x);
       // a and x moved: their links change, and so do their children's
-      // parent places (a leaf's children are the scratch slot).
+      // parent places (x's children are the scratch slot if x is a leaf).
       SetLinks(links, a, away, linkOfD & 0xffff);
       SetLinks(links, x, sa, sc);
-      SetLinks(links, child[a], a, away);
-      SetLinks(links, child[a + 1], a + 1, away);
+      if (!atLeaf) {
+        SetLinks(links, child[a], a, away);
+        SetLinks(links, child[a + 1], a + 1, away);
+      }
       SetLinks(links, child[x], x, sa);
       SetLinks(links, child[x + 1], x + 1, sa);
       a = d;
@@ -162,7 +165,7 @@ void TQRCompress::Compress(const Byte* data, std::size_t count) {
       return sc <= 1;
     };
     // Written out for the usual depths, each step's test predicted apart.
-    if (!step() && !step() && !step() && !step() && !step()) {
+    if (!step(true) && !step() && !step() && !step() && !step()) {
       while (!step()) {
         if (length > kPieceBits - 2) {
           pieces[pieceCount] = path;
