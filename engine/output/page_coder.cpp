@@ -1,7 +1,6 @@
 #include "engine/output/page_coder.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -39,23 +38,28 @@ void SplayStep(Word* child, std::size_t d, std::size_t c, std::size_t a, std::si
   child[c + turnAtC] = x;
 }
 
-// Sets a node's entry in up_, both places of its pair in one store.
-void SetUp(Word* up, std::size_t slot, std::size_t value) {
-  const LongWord both = static_cast<LongWord>(value) * 0x10001u;
-  std::memcpy(up + slot, &both, sizeof both);
+// Sets a node's links in both places of its pair: the node `slot` is held
+// at `place`, its parent at `parentPlace`.
+void SetLinks(LongWord* links, std::size_t slot, std::size_t place, std::size_t parentPlace) {
+  const std::uint64_t link = place | (parentPlace << 16);
+  links[slot] = static_cast<LongWord>(link);
+  links[slot + 1] = static_cast<LongWord>(link);
 }
 
 }  // namespace
 
 TQRCompress::TQRCompress(TStream& stream, bool compress) : stream_(stream), compressing_(compress) {
+  // Node i hangs at place i - 1, its parent (i - 1) / 2 at the place before that.
   for (int i = 1; i < kNodes; ++i) {
-    up_[static_cast<std::size_t>(Slot(i))] = static_cast<Word>(i - 1);
-    up_[static_cast<std::size_t>(Slot(i) + 1)] = static_cast<Word>(i - 1);
+    const int parent = (i - 1) / 2;
+    SetLinks(links_.data(), static_cast<std::size_t>(Slot(i)), static_cast<std::size_t>(i - 1),
+             static_cast<std::size_t>(parent == kRoot ? 0 : parent - 1));
   }
   for (int i = 0; i < kInnerNodes; ++i) {
     child_[static_cast<std::size_t>(Slot(i))] = static_cast<Word>(Slot(2 * i + 1));
     child_[static_cast<std::size_t>(Slot(i) + 1)] = static_cast<Word>(Slot(2 * i + 2));
   }
+  std::fill(child_.begin() + kInnerSlots, child_.end(), static_cast<Word>(kScratch));
 }
 
 Byte TQRCompress::LeafByte(int slot) {
@@ -97,7 +101,7 @@ void TQRCompress::Compress(const Byte* data, std::size_t count) {
   std::uint64_t bits = bits_;
   auto bitCount = static_cast<unsigned>(bitCount_);
   Word* const child = child_.data();
-  Word* const up = up_.data();
+  LongWord* const links = links_.data();
   auto emit = [&bits, &bitCount, &out](std::uint64_t piece, unsigned length) {
     bits |= piece << bitCount;
     bitCount += length;
@@ -108,43 +112,60 @@ void TQRCompress::Compress(const Byte* data, std::size_t count) {
   };
   RootLeaf top = LeafAtRoot();
   for (std::size_t i = 0; i < count; ++i) {
+    // Before every byte, the byte at the root too: a long run of it fills
+    // the chunk one bit at a time.
+    if (static_cast<std::size_t>(out - output.data()) >= kOutputChunk) {
+      stream_.WriteBuffer(output.data(), out - output.data());
+      out = output.data();
+    }
     if (data[i] == top.value) {
       emit(static_cast<std::uint64_t>(top.side), 1);
       continue;
     }
     // Slots are unsigned so that no step widens them.
     std::size_t a = 2 * std::size_t{data[i]} + kInnerSlots;
-    std::size_t sa = up[a];
+    std::uint64_t link = links[a];
     std::uint64_t path = 0;  // the latest step in the lowest bit: root end first
     unsigned length = 0;
     std::size_t pieceCount = 0;
     unsigned inPieces = 0;
-    // One step up the path: false while the root is not reached.
-    auto step = [&]() {
+    // One step up the path: false while the root is not reached. The first
+    // step starts at the leaf, which has no children to move. Inlined by
+    // force: the release build's link-time inliner left it a call per step.
+    auto step = [&](bool atLeaf = false) __attribute__((always_inline)) {
+      const std::size_t sa = link & 0xffff;
       if (sa <= 1) {
         path = (path << 1) | (sa & 1);
         ++length;
         return true;
       }
-      const std::size_t sc = up[sa];
+      const std::size_t sc = link >> 16;
       path = (path << 2) | ((sa & 1) << 1) | (sc & 1);
       length += 2;
       const std::size_t away = sc ^ 1;  // the side of d that c is not on
       const std::size_t d = sc & ~std::size_t{1};
       // Read before the stores below, none of which is d's, so that the
       // walk need not wait for them.
-      const std::size_t sd = up[sc];
+      const std::uint64_t linkOfD = links[sc];
       const std::size_t x = child[away];
       child[away] = static_cast<Word>(a);
-      SetUp(up, a, away);
       child[sa] = static_cast<Word>(x);
-      SetUp(up, x, sa);
+      // a and x moved: their links change, and so do their children's
+      // parent places (x's children are the scratch slot if x is a leaf).
+      SetLinks(links, a, away, linkOfD & 0xffff);
+      SetLinks(links, x, sa, sc);
+      if (!atLeaf) {
+        SetLinks(links, child[a], a, away);
+        SetLinks(links, child[a + 1], a + 1, away);
+      }
+      SetLinks(links, child[x], x, sa);
+      SetLinks(links, child[x + 1], x + 1, sa);
       a = d;
-      sa = sd;
+      link = linkOfD;
       return sc <= 1;
     };
     // Written out for the usual depths, each step's test predicted apart.
-    if (!step() && !step() && !step() && !step() && !step()) {
+    if (!step(true) && !step() && !step() && !step() && !step()) {
       while (!step()) {
         if (length > kPieceBits - 2) {
           pieces[pieceCount] = path;
@@ -160,10 +181,6 @@ void TQRCompress::Compress(const Byte* data, std::size_t count) {
     while (pieceCount > 0) {
       --pieceCount;
       emit(pieces[pieceCount], pieceLengths[pieceCount]);
-    }
-    if (static_cast<std::size_t>(out - output.data()) >= kOutputChunk) {
-      stream_.WriteBuffer(output.data(), out - output.data());
-      out = output.data();
     }
   }
   bits_ = bits;

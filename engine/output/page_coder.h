@@ -90,9 +90,14 @@ class TQRCompress {
   std::array<Byte, 4096> readAhead_{};
   std::size_t next_ = 0;
   std::size_t end_ = 0;
-  std::array<Word, kInnerSlots> child_{};
+  // Leaves have places here too, both holding kScratch, a slot of links_
+  // alone: the coder then moves a node's children's links without asking
+  // whether it has any.
+  static constexpr int kScratch = 2 * kNodes;
+  std::array<Word, 2 * kNodes> child_{};
   // By slot, in both places of the node's pair: the slot of child_ that
-  // holds the node, so that one step up also tells the side, and the slot
-  // found is where to look for the next step. Only the coder walks upward.
-  std::array<Word, 2 * kNodes> up_{};
+  // holds the node (low half) and the slot that holds its parent (high
+  // half; 0 under the root). One load then takes the coder's walk up two
+  // levels. Only the coder walks upward.
+  std::array<LongWord, 2 * kNodes + 2> links_{};
 };

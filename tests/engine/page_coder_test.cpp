@@ -135,8 +135,11 @@ TEST(PageCoderTest, CodesLongInputsAsItAlwaysHas) {
   }
 }
 
+// A long run of one byte codes one bit each from the root: far more bytes
+// in one call than the coder's output chunk holds codes of other bytes.
 TEST(PageCoderTest, WholeBlocksAndSingleBytesCodeAlike) {
-  for (const std::vector<Byte>& input : {ZigzagSweeps(6), ListText(3000), RandomBytes(20000, 3)}) {
+  for (const std::vector<Byte>& input :
+       {ZigzagSweeps(6), ListText(3000), RandomBytes(20000, 3), std::vector<Byte>(100000, 'A')}) {
     TMemoryStream out;
     TQRCompress coder(out, true);
     coder.Compress(input.data(), input.size());
