@@ -182,7 +182,7 @@ Integer TQRReport::TextWidth(TFont* font, std::string_view text) {
   if (measureDC_ == nullptr || font == nullptr) return 0;
   try {
     SelectMeasuredFont(*font);
-    return measureDC_->GetTextExtent(text).cx + 1;
+    return measureDC_->GetTextWidth(text) + 1;
   } catch (const Exception&) {
     return 0;
   }

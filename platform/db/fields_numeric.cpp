@@ -1,6 +1,7 @@
 #include "platform/db/fields_numeric.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/rtl/convert.h"
 
@@ -10,9 +11,9 @@ void TNumericField::DefineClass(TPropertyBuilder<TNumericField>& p) {
   p.Property("EditFormat", &TNumericField::EditFormat, &TNumericField::SetEditFormat).Default("");
 }
 
-std::string TNumericField::Formatted(bool display, Extended value, const std::string& plain) const {
+std::string TNumericField::Formatted(bool display, Extended value, std::string plain) const {
   const std::string& format = display || editFormat_.empty() ? displayFormat_ : editFormat_;
-  return format.empty() ? plain : FormatFloat(format, value);
+  return format.empty() ? std::move(plain) : FormatFloat(format, value);
 }
 
 std::string TIntegerField::GetAsString() const { return IsNull() ? std::string() : IntToStr(GetAsInteger()); }
@@ -45,7 +46,7 @@ std::string TFloatField::GetText(bool display) const {
   const Extended value = GetAsFloat();
   std::string plain = currency_ && display ? FloatToStrF(value, ffCurrency, precision_, FormatSettings.CurrencyDecimals)
                                            : FloatToStrF(value, ffGeneral, precision_, 0);
-  return Formatted(display, value, plain);
+  return Formatted(display, value, std::move(plain));
 }
 
 void TBCDField::DefineClass(TPropertyBuilder<TBCDField>& p) {
@@ -68,5 +69,5 @@ std::string TBCDField::GetText(bool display) const {
   const Extended value = GetAsFloat();
   std::string plain = currency_ && display ? FloatToStrF(value, ffCurrency, 15, FormatSettings.CurrencyDecimals)
                                            : FloatToStrF(value, ffGeneral, 15, 0);
-  return Formatted(display, value, plain);
+  return Formatted(display, value, std::move(plain));
 }

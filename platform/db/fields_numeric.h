@@ -18,8 +18,9 @@ class TNumericField : public TField {
 
  protected:
   TAlignment DefaultAlignment() const override { return taRightJustify; }
-  // FormatFloat with the display (or edit) format, or `plain` when it is empty.
-  std::string Formatted(bool display, Extended value, const std::string& plain) const;
+  // FormatFloat with the display (or edit) format, or `plain` when it is
+  // empty; taken by value, so that the plain text of a data print is moved.
+  std::string Formatted(bool display, Extended value, std::string plain) const;
 
  private:
   std::string displayFormat_;

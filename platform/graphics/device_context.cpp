@@ -317,23 +317,23 @@ std::vector<Integer> TDeviceContext::GetCharAdvances(std::u16string_view text) c
   return advances;
 }
 
-TSize TDeviceContext::ExtentOfAdvance(long long width) const {
-  return {RoundToInt(width / std::fabs(scaleX_)), TextHeight()};
-}
+Integer TDeviceContext::LogicalWidth(long long width) const { return RoundToInt(width / std::fabs(scaleX_)); }
 
 TSize TDeviceContext::GetTextExtent(std::u16string_view text) const {
-  return ExtentOfAdvance(folian::graphics::TextAdvance(SelectedFont(), text));
+  return {LogicalWidth(folian::graphics::TextAdvance(SelectedFont(), text)), TextHeight()};
 }
 
-TSize TDeviceContext::GetTextExtent(std::string_view utf8) const {
+TSize TDeviceContext::GetTextExtent(std::string_view utf8) const { return {GetTextWidth(utf8), TextHeight()}; }
+
+Integer TDeviceContext::GetTextWidth(std::string_view utf8) const {
   // ASCII is one character per byte: measured without converting.
   const folian::graphics::ResolvedFont& font = SelectedFont();
   long long width = 0;
   for (char c : utf8) {
-    if (static_cast<unsigned char>(c) >= 0x80) return GetTextExtent(std::u16string_view(Utf8ToUtf16(utf8)));
+    if (static_cast<unsigned char>(c) >= 0x80) return GetTextExtent(std::u16string_view(Utf8ToUtf16(utf8))).cx;
     width += font.Advance(static_cast<unsigned char>(c));
   }
-  return ExtentOfAdvance(width);
+  return LogicalWidth(width);
 }
 
 TTextMetric TDeviceContext::GetTextMetrics() const {

@@ -145,6 +145,8 @@ class TDeviceContext {
   // Advance sum without kerning; cy = ascent + descent. Logical units.
   TSize GetTextExtent(std::u16string_view text) const;
   TSize GetTextExtent(std::string_view utf8) const;
+  // GetTextExtent(utf8).cx, for measuring that needs no height.
+  Integer GetTextWidth(std::string_view utf8) const;
   // The cy of every text extent in the selected font, kept with the font.
   Integer TextHeight() const;
   // The advance of each code unit, logical units.
@@ -176,8 +178,8 @@ class TDeviceContext {
   // The selected font resolved at the current scale, kept until the font
   // version changes.
   const folian::graphics::ResolvedFont& SelectedFont() const;
-  // The extent of a text whose advances add up to `width` device pixels.
-  TSize ExtentOfAdvance(long long width) const;
+  // The logical width of advances that add up to `width` device pixels.
+  Integer LogicalWidth(long long width) const;
 
  private:
   void UpdateScale();
