@@ -73,14 +73,18 @@ void TQRFrame::SetPen(TPen* pen) const {
 
 void TQRFrame::PaintIt(TCanvas* canvas, const TRect& rect, Extended xFactor, Extended yFactor) const {
   if (width_ < 1 && width_ != -1) return;
-  const Integer hWidth = LineThickness(xFactor, width_);
-  const Integer vWidth = LineThickness(yFactor, width_);
   SetPen(canvas->Pen());
   canvas->Brush()->SetStyle(bsSolid);
   canvas->Brush()->SetColor(color_);
-  auto line = [canvas](Integer x1, Integer y1, Integer x2, Integer y2) {
-    canvas->MoveTo(x1, y1);
-    canvas->LineTo(x2, y2);
+  // Most bands draw no side: they leave the canvas as above, unmeasured.
+  if (AnyFrame()) PaintSides(*canvas, rect, LineThickness(xFactor, width_), LineThickness(yFactor, width_));
+  canvas->Brush()->SetStyle(bsClear);
+}
+
+void TQRFrame::PaintSides(TCanvas& canvas, const TRect& rect, Integer hWidth, Integer vWidth) const {
+  auto line = [&canvas](Integer x1, Integer y1, Integer x2, Integer y2) {
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
   };
   if (DrawTop())
     for (Integer i = 0; i < vWidth; ++i) line(rect.Left, rect.Top + i, rect.Right, rect.Top + i);
@@ -90,5 +94,4 @@ void TQRFrame::PaintIt(TCanvas* canvas, const TRect& rect, Extended xFactor, Ext
     for (Integer i = 0; i < hWidth; ++i) line(rect.Left + i, rect.Top, rect.Left + i, rect.Bottom);
   if (DrawRight())
     for (Integer i = 0; i < hWidth; ++i) line(rect.Right - i, rect.Top, rect.Right - i, rect.Bottom);
-  canvas->Brush()->SetStyle(bsClear);
 }

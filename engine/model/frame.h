@@ -53,6 +53,8 @@ class TQRFrame : public TPersistent {
 
  private:
   void Changed();
+  // The lines of PaintIt, `hWidth` and `vWidth` pixels thick.
+  void PaintSides(TCanvas& canvas, const TRect& rect, Integer hWidth, Integer vWidth) const;
 
   TColor color_ = clBlack;
   bool sides_[4] = {false, false, false, false};
