@@ -43,14 +43,14 @@ void EditorSetup(TRichEdit& editor) {
 }
 
 void StatusPanels(TStatusBar& bar) {
-  struct TPanelSpec {
+  struct TStatusCell {
     Integer width;
     TAlignment alignment;
   };
-  for (const TPanelSpec spec : {TPanelSpec{120, taLeftJustify}, {60, taCenter}, {50, taLeftJustify}}) {
+  for (const TStatusCell cell : {TStatusCell{120, taLeftJustify}, {60, taCenter}, {50, taLeftJustify}}) {
     TStatusPanel* panel = bar.Panels()->Add();
-    panel->SetWidth(spec.width);
-    panel->SetAlignment(spec.alignment);
+    panel->SetWidth(cell.width);
+    panel->SetAlignment(cell.alignment);
   }
 }
 
