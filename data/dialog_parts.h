@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "platform/controls/buttons.h"
-#include "platform/controls/combo_box.h"
 #include "platform/controls/form.h"
 #include "platform/controls/panels.h"
 
@@ -32,9 +31,6 @@ static void AlignedPanel(TPanel& panel) {
   panel.SetAlign(Align);
   panel.SetBevelOuter(bvNone);
 }
-
-// A drop-down list (no typing) that keeps its items in their order.
-[[maybe_unused]] static void DropDownList(TComboBox& box) { box.SetStyle(csDropDownList); }
 
 // Gives the form its TLanguage "Language1", whose OnInit sets the form's
 // texts from the string table.

@@ -9,6 +9,7 @@
 #include "data/lookup_dialog.h"
 #include "designer/base/fol_designer_base.h"
 #include "designer/texts/control_texts.h"
+#include "designer/widgets/layout_setups.h"
 #include "designer/widgets/window_layout.h"
 #include "platform/controls/application.h"
 #include "platform/controls/buttons.h"
@@ -30,7 +31,6 @@
 namespace {
 
 using folian_data::AlignedPanel;
-using folian_data::DropDownList;
 
 void FieldList(TListBox& list) {
   list.SetAlign(alLeft);

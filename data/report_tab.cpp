@@ -13,6 +13,7 @@
 #include "designer/files/fol_data_module.h"
 #include "designer/texts/control_texts.h"
 #include "designer/widgets/fol_button.h"
+#include "designer/widgets/layout_setups.h"
 #include "designer/widgets/window_layout.h"
 #include "engine/model/report.h"
 #include "platform/controls/application.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr const char* kNoDataSet = "[ None ]";
 
-using folian_data::DropDownList;
 
 void FlatButton(TFolButton& button) { button.SetFlat(true); }
 

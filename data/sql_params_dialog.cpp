@@ -7,6 +7,7 @@
 #include "data/param_text.h"
 #include "designer/texts/control_texts.h"
 #include "designer/texts/program_texts.h"
+#include "designer/widgets/layout_setups.h"
 #include "designer/widgets/window_layout.h"
 #include "platform/controls/application.h"
 #include "platform/controls/combo_box.h"
@@ -53,14 +54,13 @@ TFieldType TypeAtBoxIndex(int index) {
   return index >= 0 && index < static_cast<int>(kDataTypes.size()) ? kDataTypes[index].second : ftUnknown;
 }
 
-void MultiSelectList(TListBox& list) {
+void ClientMultiSelectList(TListBox& list) {
   list.SetAlign(alClient);
-  list.SetMultiSelect(true);
+  MultiSelectList(list);
 }
 
 using folian_data::AlignedPanel;
 using folian_data::ButtonBar;
-using folian_data::DropDownList;
 using folian_data::ModalButton;
 
 constexpr TLayoutRow kLayout[] = {
@@ -73,7 +73,7 @@ constexpr TLayoutRow kLayout[] = {
     {LayoutClass<TRadioGroup>, "rgValue", "pnlRight", 8, 52, 141, 57, "", ""},
     {LayoutClass<TLabel>, "lblValue", "pnlRight", 8, 116, 60, 13, "&Value", ""},
     {LayoutClass<TEdit>, "edValue", "pnlRight", 8, 132, 141, 21, nullptr, ""},
-    {LayoutClass<TListBox, MultiSelectList>, "Param", "", 0, 0, 150, 163, nullptr, ""},
+    {LayoutClass<TListBox, ClientMultiSelectList>, "Param", "", 0, 0, 150, 163, nullptr, ""},
 };
 
 }  // namespace

@@ -40,7 +40,6 @@ constexpr THelpContext kHelpContext = 1032;
 constexpr char kSettingsKey[] = "Software\\Veltrane\\Folian";
 constexpr char kSection[] = "DefReport";
 
-void PlainList(TComboBox& box) { box.SetStyle(csDropDownList); }
 void SortedCombo(TComboBox& box) { box.SetSorted(true); }
 void NoLimits(TSpinEdit& edit) {
   edit.SetMinValue(0);
@@ -57,7 +56,7 @@ const TLayoutRow kLayout[] = {
     {LayoutClass<TLabel>, "lbLength", "gbPaperSize", 8, 99, 60, 13, "", ""},
     {LayoutClass<TEdit>, "pLength", "gbPaperSize", 80, 95, 65, 21, "", ""},
     {LayoutClass<TLabel>, "lbUnits", "gbPaperSize", 8, 124, 60, 13, "", ""},
-    {LayoutClass<TComboBox, PlainList>, "PUnits", "gbPaperSize", 80, 120, 145, 21, nullptr, ""},
+    {LayoutClass<TComboBox, DropDownList>, "PUnits", "gbPaperSize", 80, 120, 145, 21, nullptr, ""},
     {LayoutClass<TGroupBox>, "gbMargins", "", 249, 8, 209, 153, "", ""},
     {LayoutClass<TLabel>, "lbTop", "gbMargins", 8, 24, 60, 13, "", ""},
     {LayoutClass<TEdit>, "MTop", "gbMargins", 80, 20, 65, 21, "", ""},

@@ -27,10 +27,8 @@ void WrappedLabel(TLabel& label) {
   label.SetAutoSize(false);
   label.SetWordWrap(true);
 }
-void DropDownList(TComboBox& box) { box.SetStyle(csDropDownList); }
 // Shows a font name that the printer does not list too.
 void SortedFontNames(TComboBox& box) { box.SetSorted(true); }
-void MultiSelectList(TListBox& list) { list.SetMultiSelect(true); }
 void ColumnCount(TSpinEdit& edit) {
   edit.SetMinValue(1);
   edit.SetMaxValue(10);

@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kExpressionText = 36198;
 
-void DropDownList(TComboBox& box) { box.SetStyle(csDropDownList); }
-
 void ConstantKinds(TComboBox& box) {
   DropDownList(box);
   box.Items()->SetCommaText("Numeric,String");
@@ -58,7 +56,6 @@ void ExpressionDisplay(TLabel& label) {
   label.SetColor(clWhite);
 }
 
-void DisabledButton(TButton& button) { button.SetEnabled(false); }
 void CancelButton(TButton& button) { button.SetModalResult(mrCancel); }
 
 const TLayoutRow kLayout[] = {

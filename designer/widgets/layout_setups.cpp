@@ -4,12 +4,16 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
 
+void DropDownList(TComboBox& box) { box.SetStyle(csDropDownList); }
+
 void SortedDropDownList(TComboBox& box) {
-  box.SetStyle(csDropDownList);
+  DropDownList(box);
   box.SetSorted(true);
 }
 
 void SortedListBox(TListBox& list) { list.SetSorted(true); }
+
+void MultiSelectList(TListBox& list) { list.SetMultiSelect(true); }
 
 void OkButton(TButton& button) { button.SetModalResult(mrOk); }
 

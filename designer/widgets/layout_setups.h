@@ -6,9 +6,11 @@ class TButton;
 class TComboBox;
 class TListBox;
 
-// A drop-down list (no typing) that keeps its items sorted.
+// A drop-down list (no typing); the sorted one keeps its items sorted.
+void DropDownList(TComboBox& box);
 void SortedDropDownList(TComboBox& box);
 void SortedListBox(TListBox& list);
+void MultiSelectList(TListBox& list);
 // Closes its modal window with mrOk.
 void OkButton(TButton& button);
 void DisabledButton(TButton& button);
