@@ -42,14 +42,12 @@ constexpr Integer kCaptionButton[] = {60, 50};
 constexpr Integer kGlyphButton[] = {27, 27};
 constexpr Integer kToolbarBelowButtons = 7;
 
+using folian_data::AlignedPanel;
+
 void TopBar(TPanel& panel) {
   panel.SetAlign(alTop);
   panel.SetBevelOuter(bvNone);
   panel.SetShowHint(true);
-}
-void LeftPane(TPanel& panel) {
-  panel.SetAlign(alLeft);
-  panel.SetBevelOuter(bvNone);
 }
 void DataSetList(TListBox& list) {
   list.SetAlign(alClient);
@@ -76,7 +74,7 @@ constexpr TLayoutRow kLayout[] = {
     {LayoutClass<TFolButton>, "sbAdd", "sbPanel", 2, 2, 60, 50, "", ""},
     {LayoutClass<TFolButton>, "sbDelete", "sbPanel", 62, 2, 60, 50, "", ""},
     {LayoutClass<TFolButton>, "sbShowData", "sbPanel", 122, 2, 60, 50, "", ""},
-    {LayoutClass<TPanel, LeftPane>, "pnlDataSets", "", 0, 53, 133, 251, "", ""},
+    {LayoutClass<TPanel, AlignedPanel<alLeft>>, "pnlDataSets", "", 0, 53, 133, 251, "", ""},
     {LayoutClass<TListBox, DataSetList>, "DataSets", "pnlDataSets", 0, 0, 133, 251, nullptr, ""},
     {LayoutClass<TSplitter, PaneSplitter>, "Splitter1", "", 133, 53, 4, 251, nullptr, ""},
     {LayoutClass<TPageControl, PageArea>, "Pages", "", 137, 53, 273, 251, nullptr, ""},

@@ -1,5 +1,6 @@
 #include "data/query_panel.h"
 
+#include "data/dialog_parts.h"
 #include "data/sql_params_dialog.h"
 #include "designer/base/edit_panel_registry.h"
 #include "designer/base/fol_dsgn_panel.h"
@@ -23,12 +24,7 @@ constexpr Integer kHeight = 234;
 constexpr int kParametersText = 32326;
 constexpr int kSqlHintText = 32329;
 
-// A panel without a caption or bevel, along one side.
-template <TAlign Side>
-void BarePanel(TPanel& panel) {
-  panel.SetAlign(Side);
-  panel.SetBevelOuter(bvNone);
-}
+using folian_data::AlignedPanel;
 
 void ScrollingMemo(TMemo& memo) {
   memo.SetAlign(alClient);
@@ -36,7 +32,7 @@ void ScrollingMemo(TMemo& memo) {
 }
 
 constexpr TLayoutRow kLayout[] = {
-    {LayoutClass<TPanel, BarePanel<alTop>>, "pnlTop", "", 0, 0, 241, 91, "", ""},
+    {LayoutClass<TPanel, AlignedPanel<alTop>>, "pnlTop", "", 0, 0, 241, 91, "", ""},
     {LayoutClass<TLabel, RightAlignedLabel>, "lbName", "pnlTop", 4, 9, 82, 13, "Name", ""},
     {LayoutClass<TEdit>, "edName", "pnlTop", 90, 6, 150, 21, nullptr, ""},
     {LayoutClass<TLabel, RightAlignedLabel>, "lbDataBase", "pnlTop", 4, 36, 82, 13, "Database", ""},
@@ -44,7 +40,7 @@ constexpr TLayoutRow kLayout[] = {
     {LayoutClass<TLabel, RightAlignedLabel>, "lbMaster", "pnlTop", 4, 63, 82, 13, "Master dataset", ""},
     {LayoutClass<TComboBox>, "cbMaster", "pnlTop", 90, 60, 150, 21, nullptr, ""},
     {LayoutClass<TMemo, ScrollingMemo>, "SqlMemo", "", 0, 91, 241, 89, nullptr, ""},
-    {LayoutClass<TPanel, BarePanel<alBottom>>, "ParametersPanel", "", 0, 180, 241, 27, "", ""},
+    {LayoutClass<TPanel, AlignedPanel<alBottom>>, "ParametersPanel", "", 0, 180, 241, 27, "", ""},
     {LayoutClass<TButton>, "Parameters", "ParametersPanel", 2, 1, 237, 25, "Parameters", ""},
     {LayoutClass<TFolDsgnPanel>, "dsPnl", "", 0, 0, 0, 0, nullptr, ""},
 };
