@@ -26,7 +26,7 @@ namespace {
 
 // The panel's own part of Init and of the setter; the block does the rest.
 template <typename T>
-struct TTextPanelParts {
+struct TTextPanelOwnWork {
   const char* name;
   int hintId;
   const char* activeControl;
@@ -37,14 +37,14 @@ struct TTextPanelParts {
 };
 
 template <typename T>
-TFolPanel* AddTextPanel(TfrmFolEditors& editors, const TTextPanelParts<T>& parts) {
-  const TTextPanelBlock block(editors, parts.name);
-  TEditorPanelDef def{parts.name, T::StaticClass(), parts.hintId, parts.activeControl,
-                      [block, read = parts.read](TComponent& control) { read(block, static_cast<T&>(control)); },
-                      [block, write = parts.write](TComponent& control) {
+TFolPanel* AddTextPanel(TfrmFolEditors& editors, const TTextPanelOwnWork<T>& own) {
+  const TTextPanelBlock block(editors, own.name);
+  TEditorPanelDef def{own.name, T::StaticClass(), own.hintId, own.activeControl,
+                      [block, read = own.read](TComponent& control) { read(block, static_cast<T&>(control)); },
+                      [block, write = own.write](TComponent& control) {
                         if (!block.Write(static_cast<T&>(control))) write(block, static_cast<T&>(control));
                       }};
-  if (parts.runDialog != nullptr) def.dialog = [block, run = parts.runDialog](TControl&) { return run(block); };
+  if (own.runDialog != nullptr) def.dialog = [block, run = own.runDialog](TControl&) { return run(block); };
   return editors.AddPanel(std::move(def), TextPanelRows());
 }
 
