@@ -123,15 +123,15 @@ void TDataSetPanel::FillMasterList() {
   candidates.SetDuplicates(dupAccept);
   const TDataSet* edited = EditedDataSet();
   if (panelDesigner_ != nullptr) {
-    panelDesigner_->GetComponentNames(TDataSource::StaticClass(), [this, &candidates, edited](TComponent* component,
-                                                                                              const std::string&) {
-      auto* source = static_cast<TDataSource*>(component);
-      TDataSet* dataSet = source->DataSet();
-      if (dataSet == nullptr || dataSet == edited) return;
-      std::string name;
-      panelDesigner_->GetComponentName(dataSet, name);
-      candidates.AddObject(name, source);
-    });
+    panelDesigner_->GetComponentNames(TDataSource::StaticClass(),
+                                      [this, &candidates, edited](TComponent* component, const std::string&) {
+                                        auto* source = static_cast<TDataSource*>(component);
+                                        TDataSet* dataSet = source->DataSet();
+                                        if (dataSet == nullptr || dataSet == edited) return;
+                                        std::string name;
+                                        panelDesigner_->GetComponentName(dataSet, name);
+                                        candidates.AddObject(name, source);
+                                      });
   }
   // "[ None ]" stays on top of a sorted list, so the box itself is not.
   RefillList(*MasterBox(), [&candidates](TStrings& entries) {

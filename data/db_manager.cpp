@@ -109,7 +109,9 @@ void AddCheckedItem(TPopupMenu* menu, const std::string& caption, std::function<
 }  // namespace
 
 TfrmDbManager::TfrmDbManager(TComponent* owner)
-    : TForm(owner), workDesigner_(std::make_unique<TCustomFolDesigner>()), editorClasses_(std::make_unique<TStringList>()) {
+    : TForm(owner),
+      workDesigner_(std::make_unique<TCustomFolDesigner>()),
+      editorClasses_(std::make_unique<TStringList>()) {
   GetFolEditorList(*editorClasses_);
 }
 

@@ -32,7 +32,6 @@ namespace {
 
 constexpr const char* kNoDataSet = "[ None ]";
 
-
 void FlatButton(TFolButton& button) { button.SetFlat(true); }
 
 constexpr TLayoutRow kLayout[] = {

@@ -163,7 +163,6 @@ void WriteGroup(TfrmFolEditors& editors, TQRGroup& group) {
   }
 }
 
-
 // The panel of class T with its Init and setter.
 template <typename T>
 TEditorPanelDef BandPanel(TfrmFolEditors& editors, const char* name, int hintId, const char* activeControl,

@@ -48,9 +48,11 @@ constexpr TRoleRow kRoles[] = {
     {Kind::FontSizes, 0, kHintFontSize, 22, nullptr, "QrMemoFontSize", "QrRichTextFontSize", "QrDbRichTextFontSize"},
     {Kind::TextColor, 0, kHintTextColor, 24, "FOL_FONTCOLOR", "QrMemoTxtColor", "QrRichTextTxtColor",
      "QrDbRichTextTxtColor"},
-    {Kind::BackColor, 0, kHintBackColor, 26, "FOL_COLOR", "QrMemoBckColor", "QrRichTextBckColor", "QrDbRichTextBckColor"},
+    {Kind::BackColor, 0, kHintBackColor, 26, "FOL_COLOR", "QrMemoBckColor", "QrRichTextBckColor",
+     "QrDbRichTextBckColor"},
     {Kind::Switch, 0, kHintBold, 13, "FOL_FONTB", "QrMemoFontBold", "QrRichTextFontBold", "QrDbRichTextFontBold"},
-    {Kind::Switch, 0, kHintItalic, 12, "FOL_FONTI", "QrMemoFontItalic", "QrRichTextFontItalic", "QrDbRichTextFontItalic"},
+    {Kind::Switch, 0, kHintItalic, 12, "FOL_FONTI", "QrMemoFontItalic", "QrRichTextFontItalic",
+     "QrDbRichTextFontItalic"},
     {Kind::Switch, 0, kHintUnderline, 14, "FOL_FONTU", "QrMemoFontUnderLine", "QrRichTextFontUnderLine",
      "QrDbRichTextFontUnderLine"},
     {Kind::Switch, 0, kHintAlignToBand, 34, "FOL_ALIGNTOBAND", "QrMemoAlign2Band", nullptr, nullptr},
@@ -66,7 +68,6 @@ constexpr TRoleRow kRoles[] = {
      "QrDbRichTextAutoStretch"},
     {Kind::Frame, 0, kHintFrame, 9, "FOL_FRAME", "QrmemoFrame", "QrRichTextFrame", "QrDbRichTextFrame"},
 };
-
 
 // The parts of a control that the shared controls edit: a memo's own font
 // and colour, a rich text's those of its rich edit.
@@ -132,10 +133,12 @@ constexpr TMemoSwitchRow kMemoSwitches[] = {
      [](TQRMemo& m, bool value) { m.SetParentFont(value); }},
     {18, "Transparent", [](const TQRMemo& m) { return m.Transparent(); },
      [](TQRMemo& m, bool value) { m.SetTransparent(value); }},
-    {19, "AutoSize", [](const TQRMemo& m) { return m.AutoSize(); }, [](TQRMemo& m, bool value) { m.SetAutoSize(value); }},
+    {19, "AutoSize", [](const TQRMemo& m) { return m.AutoSize(); },
+     [](TQRMemo& m, bool value) { m.SetAutoSize(value); }},
     {34, "Align2Band", [](const TQRMemo& m) { return m.AlignToBand(); },
      [](TQRMemo& m, bool value) { m.SetAlignToBand(value); }},
-    {60, "WordWrap", [](const TQRMemo& m) { return m.WordWrap(); }, [](TQRMemo& m, bool value) { m.SetWordWrap(value); }},
+    {60, "WordWrap", [](const TQRMemo& m) { return m.WordWrap(); },
+     [](TQRMemo& m, bool value) { m.SetWordWrap(value); }},
 };
 
 // ---------------------------------------------------------------------------
@@ -167,9 +170,7 @@ void ReadRichText(const TTextPanel& panel, TComponent& control) {
 }
 
 // The design window that owns the control, or null.
-TCustomFolDesignForm* DesignWindowOf(TComponent& control) {
-  return ObjectAs<TCustomFolDesignForm>(control.Owner());
-}
+TCustomFolDesignForm* DesignWindowOf(TComponent& control) { return ObjectAs<TCustomFolDesignForm>(control.Owner()); }
 
 void ReadDbRichText(const TTextPanel& panel, TComponent& control) {
   auto& rich = static_cast<TQRDBRichText&>(control);
@@ -315,7 +316,10 @@ std::span<const TEditorControlRow> MemoPanelControls() {
 void AddMemoPanels(TfrmFolEditors& editors) {
   for (const TPanelRow& row : kPanels) {
     auto panel = std::make_shared<TTextPanel>(TTextPanel{editors, row.prefix, row.kind});
-    TEditorPanelDef def{row.name, row.edits(), row.hintId, row.activeControl,
+    TEditorPanelDef def{row.name,
+                        row.edits(),
+                        row.hintId,
+                        row.activeControl,
                         [panel, read = row.read](TComponent& c) { read(*panel, c); },
                         [panel, write = row.write](TComponent& c) { write(*panel, c); }};
     if (row.edit != nullptr) def.dialog = [&editors, edit = row.edit](TControl&) { return edit(editors); };

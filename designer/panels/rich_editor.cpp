@@ -149,7 +149,8 @@ struct TRichEditorBinding {
 
   static constexpr TMenuRow kMenu[] = {
       {"", "FileMenu", "&File", scNone, "", nullptr},
-      {"FileMenu", "FileOpenItem", "&Open...", Ctrl('O'), "Open an existing file", [](TfrmRTFEdit& w) { w.FileOpen(); }},
+      {"FileMenu", "FileOpenItem", "&Open...", Ctrl('O'), "Open an existing file",
+       [](TfrmRTFEdit& w) { w.FileOpen(); }},
       {"FileMenu", "FileSaveItem", "&Save", Ctrl('S'), "Save current file", [](TfrmRTFEdit& w) { w.FileSave(); }},
       {"FileMenu", "FileSaveAsItem", "Save &As...", scNone, "Save current file under a new name",
        [](TfrmRTFEdit& w) { w.FileSaveAs(); }},
@@ -157,16 +158,21 @@ struct TRichEditorBinding {
       {"EditMenu", "EditUndoItem", "&Undo", Ctrl('Z'), "Undo the last action", [](TfrmRTFEdit& w) { w.EditUndo(); }},
       {"EditMenu", "N1", "-", scNone, "", nullptr},
       {"EditMenu", "EditCutItem", "Cu&t", Ctrl('X'), "Delete selected item", [](TfrmRTFEdit& w) { w.EditCut(); }},
-      {"EditMenu", "EditCopyItem", "&Copy", Ctrl('C'), "Copy selected item to clipboard", [](TfrmRTFEdit& w) { w.EditCopy(); }},
-      {"EditMenu", "EditPasteItem", "&Paste", Ctrl('V'), "Paste contents of clipboard", [](TfrmRTFEdit& w) { w.EditPaste(); }},
+      {"EditMenu", "EditCopyItem", "&Copy", Ctrl('C'), "Copy selected item to clipboard",
+       [](TfrmRTFEdit& w) { w.EditCopy(); }},
+      {"EditMenu", "EditPasteItem", "&Paste", Ctrl('V'), "Paste contents of clipboard",
+       [](TfrmRTFEdit& w) { w.EditPaste(); }},
       {"EditMenu", "N2", "-", scNone, "", nullptr},
       {"EditMenu", "miEditFont", "&Font...", scNone, "", [](TfrmRTFEdit& w) { w.SelectFont(); }},
   };
 
   static constexpr TButtonRow kButtons[] = {
-      {"SpeedButton1", [](TfrmRTFEdit& w) { w.FileOpen(); }},      {"SpeedButton2", [](TfrmRTFEdit& w) { w.FileSaveAs(); }},
-      {"UndoButton", [](TfrmRTFEdit& w) { w.EditUndo(); }},        {"CutButton", [](TfrmRTFEdit& w) { w.EditCut(); }},
-      {"CopyButton", [](TfrmRTFEdit& w) { w.EditCopy(); }},        {"PasteButton", [](TfrmRTFEdit& w) { w.EditPaste(); }},
+      {"SpeedButton1", [](TfrmRTFEdit& w) { w.FileOpen(); }},
+      {"SpeedButton2", [](TfrmRTFEdit& w) { w.FileSaveAs(); }},
+      {"UndoButton", [](TfrmRTFEdit& w) { w.EditUndo(); }},
+      {"CutButton", [](TfrmRTFEdit& w) { w.EditCut(); }},
+      {"CopyButton", [](TfrmRTFEdit& w) { w.EditCopy(); }},
+      {"PasteButton", [](TfrmRTFEdit& w) { w.EditPaste(); }},
       {"BulletsButton", [](TfrmRTFEdit& w) { w.BulletsButtonClick(); }},
   };
 
@@ -175,10 +181,12 @@ struct TRichEditorBinding {
     const char* resource;
   };
   static constexpr TGlyphRow kGlyphs[] = {
-      {"SpeedButton1", "BOPEN"},       {"SpeedButton2", "BSAVEAS"},      {"UndoButton", "RTF_UNDO"},
-      {"CutButton", "BCUT"},           {"CopyButton", "BCOPY"},          {"PasteButton", "BPASTE"},
-      {"BoldButton", "FOL_FONTB"},     {"ItalicButton", "FOL_FONTI"},    {"UnderlineButton", "FOL_FONTU"},
-      {"LeftAlign", "FOL_ALIGNL"},     {"CenterAlign", "FOL_ALIGNC"},    {"RightAlign", "FOL_ALIGNR"},
+      {"SpeedButton1", "BOPEN"},        {"SpeedButton2", "BSAVEAS"},
+      {"UndoButton", "RTF_UNDO"},       {"CutButton", "BCUT"},
+      {"CopyButton", "BCOPY"},          {"PasteButton", "BPASTE"},
+      {"BoldButton", "FOL_FONTB"},      {"ItalicButton", "FOL_FONTI"},
+      {"UnderlineButton", "FOL_FONTU"}, {"LeftAlign", "FOL_ALIGNL"},
+      {"CenterAlign", "FOL_ALIGNC"},    {"RightAlign", "FOL_ALIGNR"},
       {"BulletsButton", "RTF_BULLETS"},
   };
 
@@ -231,9 +239,7 @@ struct TRichEditorBinding {
     marker.OnMouseMove = [&window, &marker](TObject*, TShiftState, Integer x, Integer) {
       window.RulerItemMouseMove(marker, x);
     };
-    marker.OnMouseUp = [&window, mouseUp](TObject*, TMouseButton, TShiftState, Integer, Integer) {
-      mouseUp(window);
-    };
+    marker.OnMouseUp = [&window, mouseUp](TObject*, TMouseButton, TShiftState, Integer, Integer) { mouseUp(window); };
   }
 };
 

@@ -1,7 +1,6 @@
 // The file commands of the rich-text editor: open, save and save as, with
 // the question about unsaved changes before a file is opened.
 #include "designer/panels/rich_editor.h"
-
 #include "platform/controls/application.h"
 #include "platform/controls/common_dialogs.h"
 #include "platform/controls/message_dialogs.h"

@@ -2,10 +2,9 @@
 // the first-indent, left-indent and right-indent markers of the caret's
 // paragraph, dragged with the mouse. Indents are in points; the ruler
 // shows 4/3 pixels per point from a gutter of 6 pixels.
-#include "designer/panels/rich_editor.h"
-
 #include <string>
 
+#include "designer/panels/rich_editor.h"
 #include "designer/widgets/window_layout.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panels.h"
@@ -79,7 +78,7 @@ void TfrmRTFEdit::LeftIndMouseUp() {
 
 void TfrmRTFEdit::RightIndMouseUp() {
   dragging_ = false;
-  editor_->Paragraph()->SetRightIndent(
-      ToPoints(Ruler().ClientWidth() - Marker("RightInd").Left() + dragOffset_ - 2) - 2 * kGutter);
+  editor_->Paragraph()->SetRightIndent(ToPoints(Ruler().ClientWidth() - Marker("RightInd").Left() + dragOffset_ - 2) -
+                                       2 * kGutter);
   SelectionChange();
 }

@@ -39,7 +39,10 @@ struct TTextPanelOwnWork {
 template <typename T>
 TFolPanel* AddTextPanel(TfrmFolEditors& editors, const TTextPanelOwnWork<T>& own) {
   const TTextPanelBlock block(editors, own.name);
-  TEditorPanelDef def{own.name, T::StaticClass(), own.hintId, own.activeControl,
+  TEditorPanelDef def{own.name,
+                      T::StaticClass(),
+                      own.hintId,
+                      own.activeControl,
                       [block, read = own.read](TComponent& control) { read(block, static_cast<T&>(control)); },
                       [block, write = own.write](TComponent& control) {
                         if (!block.Write(static_cast<T&>(control))) write(block, static_cast<T&>(control));
@@ -162,6 +165,5 @@ void AddTextPanels(TfrmFolEditors& editors) {
   TFolPanel* dbText = AddTextPanel<TQRDBText>(editors, {"edQrDbText", 32155, "QrDbTextField", ReadDbText, WriteDbText});
   PaletteRegistry().SetClassEditPanel(TFolQrDbText::StaticClass()->Name(), dbText);
   AddTextPanel<TQRSysData>(editors, {"edQrSysData", 32159, "QrSysDataText", ReadSysData, WriteSysData});
-  AddTextPanel<TQRExpr>(editors,
-                        {"edQrExpr", 32150, "QrExprExpression", ReadExpr, WriteExpr, BuildExpression});
+  AddTextPanel<TQRExpr>(editors, {"edQrExpr", 32150, "QrExprExpression", ReadExpr, WriteExpr, BuildExpression});
 }

@@ -10,7 +10,7 @@
 namespace {
 
 struct Line {
-  std::string text;    // without accelerator marks
+  std::string text;     // without accelerator marks
   Integer hotkey = -1;  // byte index of the underlined character
 };
 
